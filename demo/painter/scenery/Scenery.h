@@ -1,0 +1,10 @@
+#pragma once
+
+#include "painter/Job.h"
+
+namespace tarvex::paint {
+
+/// The assets that the central server hands out: the cover, the backgrounds, the videos and the sounds.
+Jobs sceneryJobs(const Sources& sources);
+
+} // namespace tarvex::paint
