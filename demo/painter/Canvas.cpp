@@ -36,8 +36,10 @@ void boxBlur(std::vector<Channels>& line, std::vector<Channels>& scratch, float 
 }
 
 /// Blurs `count` lines of `length` pixels, which lie `lineStep` apart and have their pixels `pixelStep` apart.
-void blurLines(ChannelBytes* pixels, int count, int lineStep, int length, int pixelStep, float reach)
+template <typename Pixel>
+void blurLines(Pixel* pixels, int count, int lineStep, int length, int pixelStep, float reach)
 {
+    constexpr float rounding = std::is_same_v<Pixel, ChannelBytes> ? 0.5 : 0;
     std::vector<Channels> line(length);
     std::vector<Channels> scratch(length);
     for (; count > 0; --count, pixels += lineStep) {
@@ -46,8 +48,16 @@ void blurLines(ChannelBytes* pixels, int count, int lineStep, int length, int pi
         for (int pass = 0; pass < 3; ++pass)
             boxBlur(line, scratch, reach);
         for (int index = 0; index < length; ++index)
-            pixels[index * pixelStep] = __builtin_convertvector(line[index] + 0.5F, ChannelBytes);
+            pixels[index * pixelStep] = __builtin_convertvector(line[index] + rounding, Pixel);
     }
+}
+
+template <typename Pixel>
+void blurPixels(QImage& image, float reach)
+{
+    auto* pixels = reinterpret_cast<Pixel*>(image.bits());
+    blurLines(pixels, image.height(), image.width(), image.width(), 1, reach);
+    blurLines(pixels, image.width(), 1, image.height(), image.width(), reach);
 }
 
 } // namespace
@@ -107,11 +117,13 @@ void Canvas::glow(QPointF centre, double radiusX, double radiusY, const QColor& 
 
 void blur(QImage& image, double radius)
 {
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
     const auto reach = float(std::sqrt(radius * radius + 0.25) - 0.5);
-    auto* pixels = reinterpret_cast<ChannelBytes*>(image.bits());
-    blurLines(pixels, image.height(), image.width(), image.width(), 1, reach);
-    blurLines(pixels, image.width(), 1, image.height(), image.width(), reach);
+    if (image.format() == QImage::Format_RGBX32FPx4) {
+        blurPixels<Channels>(image, reach);
+    } else {
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+        blurPixels<ChannelBytes>(image, reach);
+    }
 }
 
 void addGrain(QImage& image, double strength, quint64 seed)

@@ -24,6 +24,8 @@ using Jobs = std::vector<Job>;
 
 /// What a set may read while it lists its jobs.
 struct Sources {
+    /// The account's folder.
+    QString account;
     /// The account's SQLite file; empty unless the set asks for it in CMakeLists.txt.
     QString database;
 };

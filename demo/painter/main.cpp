@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
     if (!listJobs || !parser.isSet(out))
         parser.showHelp(EXIT_FAILURE);
 
-    const Jobs jobs = listJobs({.database = parser.value(database)});
+    const Jobs jobs = listJobs({.account = parser.value(out), .database = parser.value(database)});
     if (jobs.empty()) {
         qCritical("Found nothing to paint.");
         return EXIT_FAILURE;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "painter/Canvas.h"
+
+namespace tarvex::paint {
+
+/// The cover of the list, on which the tablet rests between guests.
+QImage sleeve(QSize size, const QString& house);
+
+/// The house's name over its rule and subtitle, sized for a canvas that is 800 units high.
+void drawTitle(Canvas& canvas, const QString& house, QPointF baseline, double widest);
+
+} // namespace tarvex::paint

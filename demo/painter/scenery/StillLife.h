@@ -1,0 +1,20 @@
+#pragma once
+
+#include "painter/scenery/Film.h"
+
+namespace tarvex::paint {
+
+/// Where a bottle and a glass stand, in the film's measures.
+struct TableSetting {
+    /// The y of the table's far edge.
+    double tableEdge;
+    QPointF bottleFoot;
+    QPointF glassFoot;
+    double bottleHeight;
+};
+
+/// Sets a bottle of the house's red wine and a filled glass on a polished table, against the light of what the film
+/// already shows.
+void addStillLife(Film& film, const TableSetting& setting, const QString& house);
+
+} // namespace tarvex::paint
