@@ -1,0 +1,81 @@
+#include "controls/map/WorldOutlines.h"
+
+#include "base/Json.h"
+
+#include <QHash>
+
+namespace tarvex::WorldOutlines {
+
+namespace {
+
+struct World {
+    QList<CountryOutline> countries;
+    QHash<int, QRectF> continentBounds;
+};
+
+QPointF pairAt(const QJsonArray& numbers, qsizetype at)
+{
+    return {numbers[at].toDouble(), numbers[at + 1].toDouble()};
+}
+
+QRectF readBox(const QJsonArray& box, double resolution)
+{
+    const QPointF corner = pairAt(box, 0) / resolution;
+    return {corner, corner + pairAt(box, 2) / resolution};
+}
+
+/// A ring gives each of its points as the step from the one before.
+QPainterPath readOutline(const QJsonArray& rings, double resolution)
+{
+    QPainterPath outline;
+    for (const auto& ring : rings) {
+        const QJsonArray steps = ring.toArray();
+        QPointF point = pairAt(steps, 0);
+        outline.moveTo(point / resolution);
+        for (qsizetype at = 2; at < steps.size(); at += 2) {
+            point += pairAt(steps, at);
+            outline.lineTo(point / resolution);
+        }
+        outline.closeSubpath();
+    }
+    return outline;
+}
+
+World readWorld()
+{
+    const auto file = readJsonObject(":/controls/map/world.json");
+    if (!file)
+        qFatal("The built-in world map is broken");
+    const double resolution = file->value("resolution").toDouble();
+
+    World world;
+    for (const QJsonObject& continent : records(file->value("continents")))
+        world.continentBounds.insert(continent["id"].toInt(), readBox(continent["bounds"].toArray(), resolution));
+    for (const QJsonObject& country : records(file->value("countries"))) {
+        world.countries.append({.id = country["id"].toInt(),
+                                .continent = country["continent"].toInt(),
+                                .outline = readOutline(country["rings"].toArray(), resolution),
+                                .mainland = readBox(country["mainland"].toArray(), resolution)});
+    }
+    return world;
+}
+
+const World& builtInWorld()
+{
+    static const World world = readWorld();
+    return world;
+}
+
+} // namespace
+
+const QList<CountryOutline>& countries()
+{
+    return builtInWorld().countries;
+}
+
+QRectF continentBounds(int continent)
+{
+    return builtInWorld().continentBounds.value(continent);
+}
+
+} // namespace tarvex::WorldOutlines
