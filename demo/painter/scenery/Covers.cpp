@@ -22,8 +22,7 @@ QImage sleeve(QSize size, const QString& house)
     // The hills are out of focus, so they need fewer pixels than what stands before them.
     Film hills = vineyardAtDusk(size * 0.75, glassX - 0.17);
     hills.defocus(0.0011);
-    Film film(size);
-    film.shade(film.bounds(), [&](double x, double y, Light& light) { light = hills.sample(x, y); });
+    Film film = hills.resized(size);
     addStillLife(
         film, {.tableEdge = 0.86, .bottleFoot = {bottleX, 0.905}, .glassFoot = {glassX, 0.925}, .bottleHeight = 0.68},
         house);

@@ -67,6 +67,13 @@ Light Film::sample(double x, double y) const
                  blend(corner[width].light, corner[width + 1].light, across), row - int(row));
 }
 
+Film Film::resized(QSize size) const
+{
+    Film film(size);
+    film.shade(film.bounds(), [this](double x, double y, Light& light) { light = sample(x, y); });
+    return film;
+}
+
 void Film::addGlow(QPointF centre, double radiusX, double radiusY, Light light)
 {
     shade(around(centre, 2.5 * radiusX, 2.5 * radiusY), [&](double x, double y, Light& under) {
@@ -94,8 +101,7 @@ void Film::defocus(double radius)
 
 void Film::bloom(double radius, double share)
 {
-    Film halo(size() / 6);
-    halo.shade(halo.bounds(), [&](double x, double y, Light& light) { light = sample(x, y); });
+    Film halo = resized(size() / 6);
     halo.defocus(radius);
     shade(bounds(), [&](double x, double y, Light& light) { light = blend(light, halo.sample(x, y), share); });
 }

@@ -52,6 +52,9 @@ public:
     /// The light at any point; outside the picture, that of its edge.
     Light sample(double x, double y) const;
 
+    /// The same view with other pixels. A soft scene is painted small and then enlarged.
+    Film resized(QSize size) const;
+
     /// Calls `shader(x, y, light)` for every pixel within `area`, to change its light.
     template <typename Shader>
     void shade(const QRectF& area, Shader shader)

@@ -2,6 +2,7 @@
 
 #include "painter/Canvas.h"
 #include "painter/Random.h"
+#include "painter/scenery/Lathe.h"
 #include "painter/scenery/Lettering.h"
 
 #include <QtMath>
@@ -11,71 +12,6 @@ namespace tarvex::paint {
 namespace {
 
 // The vessels are measured in bottle heights, from the middle of their foot, with `up` towards the ceiling.
-
-/// A point on the front of a vessel.
-struct Surface {
-    /// From -1 at the left outline to 1 at the right one.
-    double across;
-    double radius;
-    QVector3D normal;
-    /// How far the point lies inside the outline; negative outside.
-    double inset;
-};
-
-/// A shape turned on a lathe, from the right half of its outline drawn upwards.
-class Lathe {
-public:
-    explicit Lathe(const QPainterPath& outline)
-        : m_height(outline.currentPosition().y())
-    {
-        const QPolygonF points = outline.toSubpathPolygons(QTransform::fromScale(fineness, fineness)).first();
-        auto next = points.begin() + 1;
-        for (int step = 0; step <= steps; ++step) {
-            const double up = m_height * fineness * step / steps;
-            while (next->y() < up && next + 1 != points.end())
-                ++next;
-            const QPointF from = *(next - 1);
-            m_radii.push_back(std::lerp(from.x(), next->x(), (up - from.y()) / (next->y() - from.y())) / fineness);
-        }
-    }
-
-    double radiusAt(double up) const
-    {
-        const double step = std::clamp(up / m_height * steps, 0.0, steps - 0.001);
-        return std::lerp(m_radii[int(step)], m_radii[int(step) + 1], step - int(step));
-    }
-
-    Surface surfaceAt(double side, double up) const
-    {
-        constexpr double reach = 0.002;
-        const double radius = radiusAt(up);
-        const double slope = (radiusAt(up + reach) - radiusAt(up - reach)) / (2 * reach);
-        const double across = std::clamp(side / radius, -1.0, 1.0);
-        return {across, radius, QVector3D(across, -slope, std::sqrt(1 - across * across)).normalized(),
-                (radius - std::abs(side)) / std::sqrt(1 + slope * slope)};
-    }
-
-private:
-    static constexpr int steps = 2000;
-    static constexpr double fineness = 100000;
-
-    double m_height;
-    std::vector<double> m_radii;
-};
-
-Lathe bottleShape()
-{
-    QPainterPath outline({0.108, 0});
-    outline.quadTo(0.126, 0.002, 0.126, 0.03);
-    outline.lineTo(0.13, 0.57);
-    outline.cubicTo(0.13, 0.68, 0.052, 0.68, 0.048, 0.77);
-    outline.lineTo(0.0445, 0.945);
-    outline.quadTo(0.0495, 0.947, 0.0495, 0.954);
-    outline.lineTo(0.0495, 0.982);
-    outline.quadTo(0.0495, 0.987, 0.046, 0.989);
-    outline.quadTo(0.047, 0.999, 0.04, 1);
-    return Lathe(outline);
-}
 
 constexpr double bowlBottom = 0.315;
 constexpr double wineLevel = 0.475;
@@ -148,30 +84,16 @@ public:
 
     void paint()
     {
-        paintTable();
+        addTable(m_film, m_setting.tableEdge);
+        const double scale = m_setting.bottleHeight;
+        const QPointF redSpot = m_setting.glassFoot + QPointF(0.03, 0.06) * scale;
+        m_film.addGlow(redSpot, 0.1 * scale, 0.018 * scale, {0.06, 0.001, 0.002});
         stand(m_setting.bottleFoot, &StillLife::bottle);
         stand(m_setting.glassFoot, &StillLife::glass);
     }
 
 private:
     using Vessel = Light (StillLife::*)(double side, double up, Light behind) const;
-
-    void paintTable()
-    {
-        Film glare = m_film;
-        glare.defocus(0.03);
-        const double edge = m_setting.tableEdge;
-        m_film.shade(m_film.bounds().adjusted(0, edge - 0.01, 0, 0), [&](double x, double y, Light& light) {
-            const double near = (y - edge) / (1 - edge);
-            const double grain = fractalNoise(x * 3 / (1 + near), std::log(1.2 + near) * 75 + noise(x * 2, y * 9), 4);
-            const Light sheen = glare.sample(x, 0.56 - 0.1 * near) * (0.012 + 0.11 * std::exp(-3.5 * near));
-            const Light wood = (Light(0.006, 0.003, 0.002) + sheen * Light(1, 0.8, 0.65)) * (1 + 0.55 * grain);
-            light = blend(light, wood, ramp(-0.002, 0.002, y - edge));
-        });
-        const double scale = m_setting.bottleHeight;
-        m_film.addGlow(m_setting.glassFoot + QPointF(0.03, 0.06) * scale, 0.1 * scale, 0.018 * scale,
-                       {0.1, 0.002, 0.003});
-    }
 
     /// Paints a vessel over its own reflection in the table.
     void stand(QPointF foot, Vessel vessel)
@@ -182,7 +104,7 @@ private:
                 const double side = (x - foot.x()) / scale;
                 const double up = (foot.y() - y) / scale;
                 if (up < 0) {
-                    const double ripple = 0.03 * up * noise(x * 8, y * 420);
+                    const double ripple = 0.015 * up * noise(x * 8, y * 420);
                     light = blend(light, (this->*vessel)(side + ripple, -up, light * 3) / 3, ramp(-0.3, 0, up));
                 }
                 light *= 1 - 0.7 * bell(QVector3D(side, (up + 0.006) * 5, 0).lengthSquared(), 0.018);
@@ -192,7 +114,7 @@ private:
 
     Light bottle(double side, double up, Light behind) const
     {
-        const Surface surface = m_bottle.surfaceAt(side, up);
+        const Lathe::Surface surface = m_bottle.surfaceAt(side, up);
         const double level = up + sagAt(up) * surface.radius * std::sqrt(1 - surface.across * surface.across);
         const double cover = ramp(-m_edge, m_edge, std::min({surface.inset, level, 1 - up}));
         if (cover == 0)
@@ -231,7 +153,7 @@ private:
         Light light = blend(behind, behind * 1.3 + Light(0.03, 0.016, 0.01) * glint, ramp(1.02, 0.98, foot));
         light += Light(0.6, 0.33, 0.17) * glint * (bell(foot - 1, 0.028) + 0.12 * bell(foot - 0.6, 0.12));
 
-        const Surface surface = m_glass.surfaceAt(side, up);
+        const Lathe::Surface surface = m_glass.surfaceAt(side, up);
         const double rim = ring(rimLevel, m_glass.radiusAt(rimLevel));
         const double cover = ramp(-m_edge, m_edge, std::min(surface.inset, rimLevel - up)) * ramp(0, 0.02, up);
         if (cover > 0)
@@ -241,7 +163,7 @@ private:
     }
 
     /// `wineRing` is 1 where the wine's surface meets the bowl.
-    Light insideGlass(const Surface& surface, double up, Light behind, double wineRing) const
+    Light insideGlass(const Lathe::Surface& surface, double up, Light behind, double wineRing) const
     {
         const QVector3D normal = surface.normal;
         // Solid glass and wine are lenses: they show a wide view of the background, turned round.
@@ -279,6 +201,19 @@ private:
 };
 
 } // namespace
+
+void addTable(Film& film, double edge)
+{
+    Film glare = film.resized(film.size() / 4);
+    glare.defocus(0.03);
+    film.shade(film.bounds().adjusted(0, edge - 0.01, 0, 0), [&](double x, double y, Light& light) {
+        const double near = (y - edge) / (1 - edge);
+        const double grain = fractalNoise(x * 3 / (1 + near), std::log(1.2 + near) * 75 + noise(x * 2, y * 9), 4);
+        const Light sheen = glare.sample(x, 0.56 - 0.1 * near) * (0.012 + 0.11 * std::exp(-3.5 * near));
+        const Light wood = (Light(0.006, 0.003, 0.002) + sheen * Light(1, 0.8, 0.65)) * (1 + 0.55 * grain);
+        light = blend(light, wood, ramp(-0.002, 0.002, y - edge));
+    });
+}
 
 void addStillLife(Film& film, const TableSetting& setting, const QString& house)
 {

@@ -13,6 +13,9 @@ struct TableSetting {
     double bottleHeight;
 };
 
+/// Fills the film below `edge` with a polished table top that gleams with the light above it.
+void addTable(Film& film, double edge);
+
 /// Sets a bottle of the house's red wine and a filled glass on a polished table, against the light of what the film
 /// already shows.
 void addStillLife(Film& film, const TableSetting& setting, const QString& house);

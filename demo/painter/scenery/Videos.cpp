@@ -53,7 +53,7 @@ Footage introFootage(QSize size, const QString& house)
             }};
 }
 
-Footage driftingFootage(const QImage& still, QSize size, const QColor& light)
+Footage driftingFootage(const QImage& still, QSize size)
 {
     return {size, 8, [=](double progress) {
                 const double turn = 2 * M_PI * progress;
@@ -67,7 +67,8 @@ Footage driftingFootage(const QImage& still, QSize size, const QColor& light)
                     const double radius = 2 + 20 * qPow(random.unit(), 3);
                     const QPointF start = random.inRect(frame.rect());
                     const QPointF place = start + QPointF(random.spread(40), -20 - radius * 2) * age;
-                    const QColor colour = faded(light, qPow(std::sin(M_PI * age), 2) * (0.08 + 0.8 / radius));
+                    const QColor colour =
+                        faded(QColor(0xFFC884), qPow(std::sin(M_PI * age), 2) * (0.08 + 0.8 / radius));
                     canvas.setBrush(radialGradient(place, radius, {{0.6, colour}, {1, faded(colour, 0)}}));
                     canvas.drawEllipse(place, radius, radius);
                 }

@@ -7,7 +7,7 @@ namespace tarvex::paint {
 /// A slow flight towards the evening sun. It comes out of white and ends in white, as the screens around it do.
 Footage introFootage(QSize size, const QString& house);
 
-/// A seamless loop in which the view of `still` breathes and specks of `light` drift before it.
-Footage driftingFootage(const QImage& still, QSize size, const QColor& light);
+/// A seamless loop in which the view of `still` breathes and specks of warm light drift before it.
+Footage driftingFootage(const QImage& still, QSize size);
 
 } // namespace tarvex::paint

@@ -140,7 +140,7 @@ private:
         for (int group = 0; group < 46; ++group) {
             const double north = 430 * std::pow(6, random.unit());
             const QPointF start(random.between(-0.58, 0.58) * north, north);
-            const QPointF step(random.between(7, 11), random.between(-5, 5));
+            const QPointF step{random.between(7, 11), random.between(-5, 5)};
             const bool cypresses = random.chance(0.5);
             for (int tree = 2 + random.below(6); tree > 0; --tree) {
                 const double height = cypresses ? random.between(12, 19) : random.between(5, 9);
