@@ -10,7 +10,7 @@ using namespace tarvex::paint;
 int main(int argc, char* argv[])
 {
     const QMap<QString, Jobs (*)(const Sources&)> sets{
-        {"scenery", sceneryJobs},
+        {"scenery", scenery::assetJobs},
     };
 
     qputenv("QT_QPA_PLATFORM", "offscreen");

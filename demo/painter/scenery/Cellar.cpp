@@ -5,7 +5,7 @@
 #include <QVector2D>
 #include <QtMath>
 
-namespace tarvex::paint {
+namespace tarvex::paint::scenery {
 
 namespace {
 
@@ -125,4 +125,4 @@ Film cellar(QSize size)
     return film;
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::scenery

@@ -4,7 +4,7 @@
 #include "painter/scenery/StillLife.h"
 #include "painter/scenery/Vineyard.h"
 
-namespace tarvex::paint {
+namespace tarvex::paint::scenery {
 
 namespace {
 
@@ -45,4 +45,4 @@ void drawTitle(Canvas& canvas, const QString& house, QPointF baseline, double wi
     drawLine(canvas, "CELLAR  &  KITCHEN", baseline + QPointF(0, 73), {.size = 19, .tracking = 0.36}, paleGold);
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::scenery

@@ -2,7 +2,7 @@
 
 #include "painter/Canvas.h"
 
-namespace tarvex::paint {
+namespace tarvex::paint::scenery {
 
 /// The cover of the list, on which the tablet rests between guests.
 QImage sleeve(QSize size, const QString& house);
@@ -10,4 +10,4 @@ QImage sleeve(QSize size, const QString& house);
 /// The house's name over its rule and subtitle, sized for a canvas that is 800 units high.
 void drawTitle(Canvas& canvas, const QString& house, QPointF baseline, double widest);
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::scenery

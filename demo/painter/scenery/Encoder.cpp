@@ -2,7 +2,7 @@
 
 #include <QProcess>
 
-namespace tarvex::paint {
+namespace tarvex::paint::scenery {
 
 namespace {
 
@@ -61,4 +61,4 @@ bool writeSound(const QString& file, std::span<const float> samples)
     return encoder.finish();
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::scenery

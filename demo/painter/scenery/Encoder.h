@@ -5,7 +5,7 @@
 #include <functional>
 #include <span>
 
-namespace tarvex::paint {
+namespace tarvex::paint::scenery {
 
 /// A silent video.
 struct Footage {
@@ -23,4 +23,4 @@ bool writeVideo(const QString& file, const Footage& footage);
 /// Writes a mono MP3 through ffmpeg.
 bool writeSound(const QString& file, std::span<const float> samples);
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::scenery

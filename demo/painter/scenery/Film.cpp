@@ -5,7 +5,7 @@
 
 #include <QtMath>
 
-namespace tarvex::paint {
+namespace tarvex::paint::scenery {
 
 namespace {
 
@@ -134,4 +134,4 @@ QRect Film::pixelsOf(const QRectF& area) const
     return pixels.toAlignedRect() & m_image.rect();
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::scenery

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tarvex::paint {
+namespace tarvex::paint::scenery {
 
 /// Red, green and blue as amounts of light, which add up and may be far brighter than 1.
 using Light = QVector3D;
@@ -89,4 +89,4 @@ private:
     double m_pixel;
 };
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::scenery

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tarvex::paint {
+namespace tarvex::paint::scenery {
 
 Lathe::Lathe(const QPainterPath& outline)
     : m_height(outline.currentPosition().y())
@@ -53,4 +53,4 @@ Lathe bottleShape()
     return Lathe(outline);
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::scenery

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace tarvex::paint {
+namespace tarvex::paint::scenery {
 
 /// A round vessel about one unit high. `side` is measured from its axis and `up` from its foot.
 class Lathe {
@@ -36,4 +36,4 @@ private:
 /// A wine bottle with high shoulders.
 Lathe bottleShape();
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::scenery

@@ -2,7 +2,7 @@
 
 #include "painter/Colour.h"
 
-namespace tarvex::paint {
+namespace tarvex::paint::scenery {
 
 namespace {
 
@@ -54,4 +54,4 @@ void drawMonogram(Canvas& canvas, const QString& name, QPointF centre, double ra
     canvas.fillPath(initial.translated(centre - initial.boundingRect().center()), colour);
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::scenery

@@ -2,7 +2,7 @@
 
 #include "painter/Canvas.h"
 
-namespace tarvex::paint {
+namespace tarvex::paint::scenery {
 
 enum class Face { Roman, Italic };
 
@@ -24,4 +24,4 @@ void drawRule(Canvas& canvas, QPointF centre, double width, const QColor& colour
 /// The initial of the longest word of `name` within two fine rings.
 void drawMonogram(Canvas& canvas, const QString& name, QPointF centre, double radius, const QColor& colour);
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::scenery

@@ -4,7 +4,7 @@
 
 #include <QtMath>
 
-namespace tarvex::paint {
+namespace tarvex::paint::scenery {
 
 namespace {
 
@@ -90,4 +90,4 @@ Film crema(QSize size)
     return film.resized(size);
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::scenery

@@ -2,7 +2,7 @@
 
 #include "painter/scenery/Film.h"
 
-namespace tarvex::paint {
+namespace tarvex::paint::scenery {
 
 /// Strings of bubbles that rise through a drink of `colour`, lit from behind.
 Film risingBubbles(QSize size, Light colour, int seed);
@@ -13,4 +13,4 @@ Film ripples(QSize size);
 /// Cream stirred into coffee, from above.
 Film crema(QSize size);
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::scenery

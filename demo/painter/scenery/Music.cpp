@@ -8,7 +8,7 @@
 
 #include <complex>
 
-namespace tarvex::paint {
+namespace tarvex::paint::scenery {
 
 namespace {
 
@@ -74,4 +74,4 @@ std::vector<float> quietPhrase(int key, int seed)
     return samples;
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::scenery

@@ -3,7 +3,7 @@
 #include "painter/Random.h"
 #include "painter/scenery/Film.h"
 
-namespace tarvex::paint {
+namespace tarvex::paint::scenery {
 
 QImage paperPanel(QSize size)
 {
@@ -44,4 +44,4 @@ QImage slateBand(QSize size, Qt::Edge ruled)
     return film.develop(1, 0.2);
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::scenery

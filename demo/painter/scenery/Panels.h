@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-namespace tarvex::paint {
+namespace tarvex::paint::scenery {
 
 /// Warm laid paper, for the side of the classic list.
 QImage paperPanel(QSize size);
@@ -13,4 +13,4 @@ QImage darkPanel(QSize size);
 /// A strip of dark slate with a gold hairline along its `ruled` edge, above or below the dishes.
 QImage slateBand(QSize size, Qt::Edge ruled);
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::scenery

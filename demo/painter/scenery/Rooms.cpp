@@ -6,7 +6,7 @@
 
 #include <QtMath>
 
-namespace tarvex::paint {
+namespace tarvex::paint::scenery {
 
 namespace {
 
@@ -196,4 +196,4 @@ Film cafe(QSize size)
     return film;
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::scenery

@@ -2,7 +2,7 @@
 
 #include "painter/scenery/Film.h"
 
-namespace tarvex::paint {
+namespace tarvex::paint::scenery {
 
 /// The two colours of a scene's light.
 struct Mood {
@@ -25,4 +25,4 @@ Film stillHouse(QSize size);
 /// Morning light through a tall window, under hanging lamps.
 Film cafe(QSize size);
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::scenery

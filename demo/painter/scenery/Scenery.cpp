@@ -12,7 +12,7 @@
 #include <QFile>
 #include <QJsonDocument>
 
-namespace tarvex::paint {
+namespace tarvex::paint::scenery {
 
 namespace {
 
@@ -118,7 +118,7 @@ void addAmbience(Jobs& jobs, const QString& folder, const Ambience& ambience)
 
 } // namespace
 
-Jobs sceneryJobs(const Sources& sources)
+Jobs assetJobs(const Sources& sources)
 {
     const QString house = businessName(sources.account);
     if (house.isEmpty())
@@ -137,4 +137,4 @@ Jobs sceneryJobs(const Sources& sources)
     return jobs;
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::scenery

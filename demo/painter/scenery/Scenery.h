@@ -2,9 +2,9 @@
 
 #include "painter/Job.h"
 
-namespace tarvex::paint {
+namespace tarvex::paint::scenery {
 
 /// The assets that the central server hands out: the cover, the backgrounds, the videos and the sounds.
-Jobs sceneryJobs(const Sources& sources);
+Jobs assetJobs(const Sources& sources);
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::scenery

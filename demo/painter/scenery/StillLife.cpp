@@ -7,7 +7,7 @@
 
 #include <QtMath>
 
-namespace tarvex::paint {
+namespace tarvex::paint::scenery {
 
 namespace {
 
@@ -220,4 +220,4 @@ void addStillLife(Film& film, const TableSetting& setting, const QString& house)
     StillLife(film, setting, house).paint();
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::scenery

@@ -2,7 +2,7 @@
 
 #include "painter/scenery/Film.h"
 
-namespace tarvex::paint {
+namespace tarvex::paint::scenery {
 
 /// Where a bottle and a glass stand, in the film's measures.
 struct TableSetting {
@@ -20,4 +20,4 @@ void addTable(Film& film, double edge);
 /// already shows.
 void addStillLife(Film& film, const TableSetting& setting, const QString& house);
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::scenery

@@ -7,7 +7,7 @@
 
 #include <QtMath>
 
-namespace tarvex::paint {
+namespace tarvex::paint::scenery {
 
 namespace {
 
@@ -76,4 +76,4 @@ Footage driftingFootage(const QImage& still, QSize size)
             }};
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::scenery

@@ -4,7 +4,7 @@
 
 #include <QtMath>
 
-namespace tarvex::paint {
+namespace tarvex::paint::scenery {
 
 namespace {
 
@@ -184,4 +184,4 @@ Film vineyardAtDusk(QSize size, double sunX)
     return Evening(size, sunX).paint();
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::scenery
