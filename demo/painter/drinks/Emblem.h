@@ -1,0 +1,27 @@
+#pragma once
+
+#include "painter/Canvas.h"
+#include "painter/Random.h"
+
+namespace tarvex::paint {
+
+/// The three colours that a label is printed with.
+struct Inks {
+    QColor paper;
+    QColor text;
+    QColor accent;
+};
+
+enum class Emblem { Estate, Shield, Wreath, Grapes, Sun, Compass, Sprig };
+constexpr int emblemCount = 7;
+
+/// A house's mark in the middle of `box`. Some marks bear the house's `initial`.
+void paintEmblem(Canvas& canvas, Emblem emblem, const QRectF& box, const Inks& inks, const QString& initial);
+
+/// Ridge behind ridge under a low sun, filling `box`.
+void paintLandscape(Canvas& canvas, const QRectF& box, const Inks& inks, Random& random);
+
+/// A pointed leaf from its stalk to its tip.
+QPainterPath pointedLeaf(QPointF stalk, QPointF tip, double width);
+
+} // namespace tarvex::paint

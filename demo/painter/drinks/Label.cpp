@@ -1,0 +1,157 @@
+#include "painter/drinks/Label.h"
+
+#include "painter/Colour.h"
+#include "painter/Random.h"
+
+#include <QFontMetricsF>
+
+#include <array>
+
+namespace tarvex::paint {
+
+namespace {
+
+// A label is laid out 100 wide around x = 0. Its sides curve away from the eye, so the words keep to the middle.
+constexpr double labelWidth = 100;
+constexpr double wordsWidth = 70;
+constexpr int letterSize = 100;
+
+const std::array<Inks, 12> labelInks{{
+    {0xF4ECD8, 0x2A2019, 0x8E1F2F},
+    {0xF8F4EA, 0x1F1F24, 0xA9853C},
+    {0xEFE3C6, 0x3B2616, 0x9A5B25},
+    {0xFAF8F2, 0x1C2B45, 0x3C6290},
+    {0xF1EBDA, 0x22352A, 0x5F7A45},
+    {0xF7EEE4, 0x4A1626, 0xB5654F},
+    {0xF5F0E1, 0x26201C, 0xB7452B},
+    {0xECE6DA, 0x33283A, 0x74507A},
+    {0x1B1A1C, 0xF1E6CB, 0xCBA552},
+    {0x17263F, 0xF3ECDA, 0xD3B268},
+    {0x5A1526, 0xF7EBD3, 0xDDB86C},
+    {0x1D392F, 0xF1EAD2, 0xCDB070},
+}};
+
+QFont labelFont(Label::Lettering lettering, double spacing)
+{
+    QFont font("EB Garamond 12");
+    font.setPixelSize(letterSize);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setItalic(lettering == Label::Lettering::Italic);
+    if (lettering == Label::Lettering::Capitals)
+        font.setCapitalization(QFont::AllUppercase);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    return font;
+}
+
+QStringList brokenIntoLines(const QString& text, const QFontMetricsF& metrics, double width)
+{
+    QStringList lines;
+    for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + ' ' + word) <= width)
+            lines.last() += ' ' + word;
+        else
+            lines.append(word);
+    }
+    return lines;
+}
+
+/// Writes `text` in the middle of `box`, as large as fits but no larger than `size`.
+void writeFitted(Canvas& canvas, const QString& text, const QFont& font, const QRectF& box, double size,
+                 const QColor& ink)
+{
+    constexpr double leading = 1.04 * letterSize;
+    const QFontMetricsF metrics(font);
+    const auto fits = [&](const QStringList& lines, double scale) {
+        return double(lines.size()) * leading * scale <= box.height()
+               && std::ranges::all_of(
+                   lines, [&](const QString& line) { return metrics.horizontalAdvance(line) * scale <= box.width(); });
+    };
+    double scale = size / letterSize;
+    QStringList lines;
+    while (!fits(lines = brokenIntoLines(text, metrics, box.width() / scale), scale))
+        scale *= 0.93;
+
+    QPainterPath letters;
+    letters.setFillRule(Qt::WindingFill);
+    double baseline = 0.3 * letterSize - leading * double(lines.size() - 1) / 2;
+    for (const QString& line : lines) {
+        letters.addText(-metrics.horizontalAdvance(line) / 2, baseline, font, line);
+        baseline += leading;
+    }
+    canvas.save();
+    canvas.translate(box.center());
+    canvas.scale(scale, scale);
+    // Printed twice, a hair apart, so that the thin strokes survive in a thumbnail.
+    canvas.fillPath(letters.translated(-0.7, -0.5), ink);
+    canvas.fillPath(letters.translated(0.7, 0.5), ink);
+    canvas.restore();
+}
+
+void paintLabelGround(Canvas& canvas, const Label& label, const QRectF& paper)
+{
+    const QColor& accent = label.inks.accent;
+    switch (label.layout) {
+    case Label::Layout::Framed:
+        canvas.setPen(QPen(accent, 0.9));
+        canvas.drawRect(paper.adjusted(6, 3.5, -6, -3.5));
+        canvas.setPen(QPen(accent, 0.3));
+        canvas.drawRect(paper.adjusted(7.8, 5.3, -7.8, -5.3));
+        break;
+    case Label::Layout::Banded:
+        canvas.fillRect(QRectF(paper.left(), 0, labelWidth, 4), accent);
+        canvas.fillRect(QRectF(paper.left(), 5, labelWidth, 0.5), accent);
+        canvas.fillRect(QRectF(paper.left(), paper.bottom() - 5.5, labelWidth, 0.5), accent);
+        canvas.fillRect(QRectF(paper.left(), paper.bottom() - 4, labelWidth, 4), accent);
+        break;
+    case Label::Layout::Plain:
+        canvas.fillRect(QRectF(paper.left(), paper.bottom() - 2, labelWidth, 2), accent);
+        break;
+    case Label::Layout::Pictorial: {
+        Random random(label.title);
+        paintLandscape(canvas, {paper.left(), 0, labelWidth, paper.height() * 0.4}, label.inks, random);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+Label Label::designed(QString title, QString subtitle, QString vintage, QStringView seed)
+{
+    Random random(seed);
+    return {.title = std::move(title),
+            .subtitle = std::move(subtitle),
+            .vintage = std::move(vintage),
+            .inks = random.pick(labelInks),
+            .layout = Layout(random.below(4)),
+            .lettering = Lettering(random.below(3)),
+            .emblem = Emblem(random.below(emblemCount))};
+}
+
+QImage paintLabel(const Label& label, QSize size)
+{
+    QImage image = blankImage(size, label.inks.paper);
+    Canvas canvas(image);
+    canvas.translate(size.width() / 2.0, 0);
+    canvas.scale(size.width() / labelWidth, size.width() / labelWidth);
+    const double height = labelWidth * size.height() / size.width();
+    const auto strip = [height](double from, double to) {
+        return QRectF(-wordsWidth / 2, from * height, wordsWidth, (to - from) * height);
+    };
+
+    paintLabelGround(canvas, label, {-labelWidth / 2, 0, labelWidth, height});
+    if (label.layout != Label::Layout::Pictorial)
+        paintEmblem(canvas, label.emblem, strip(0.1, 0.39), label.inks, label.title.left(1));
+
+    const bool capitals = label.lettering == Label::Lettering::Capitals;
+    writeFitted(canvas, label.title, labelFont(label.lettering, capitals ? 6 : 0), strip(0.42, 0.72),
+                capitals ? 12 : 16, label.inks.text);
+    canvas.fillRect(QRectF(-7, 0.735 * height, 14, 0.4), label.inks.accent);
+    writeFitted(canvas, label.subtitle, labelFont(Label::Lettering::Capitals, 16), strip(0.76, 0.83), 4.4,
+                label.inks.text);
+    writeFitted(canvas, label.vintage, labelFont(Label::Lettering::Roman, 10), strip(0.82, 0.92), 8.5,
+                label.inks.accent);
+    return image;
+}
+
+} // namespace tarvex::paint

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "painter/drinks/Bottle.h"
+#include "painter/drinks/Cup.h"
+#include "painter/drinks/Glass.h"
+
+#include <optional>
+
+namespace tarvex::paint {
+
+/// A drink as it comes to the table: a bottle with its glass, a glass alone, or a cup.
+struct StillLife {
+    std::optional<Bottle> bottle;
+    std::optional<Glass> glass;
+    std::optional<Cup> cup;
+};
+
+/// Paints all of it into `box`, standing on the lower edge.
+void paintStillLife(Canvas& canvas, const StillLife& still, const QRectF& box);
+
+/// All of it on a transparent ground.
+QImage paintCutOut(const StillLife& still, QSize size);
+
+/// A square view on the table of a dim bar, close enough to read the label if there is one.
+QImage paintCloseUp(const StillLife& still, int side);
+
+} // namespace tarvex::paint
