@@ -1,4 +1,5 @@
 #include "painter/Job.h"
+#include "painter/atlases/Atlases.h"
 #include "painter/scenery/Scenery.h"
 
 #include <QCommandLineParser>
@@ -10,6 +11,7 @@ using namespace tarvex::paint;
 int main(int argc, char* argv[])
 {
     const QMap<QString, Jobs (*)(const Sources&)> sets{
+        {"atlases", atlasJobs},
         {"scenery", scenery::assetJobs},
     };
 

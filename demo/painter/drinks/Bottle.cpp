@@ -122,9 +122,7 @@ void paintFoilCollar(Canvas& canvas, const Bottle& bottle, const Mould& mould)
         canvas.setPen(QPen(faded(crease % 2 ? Qt::white : Qt::black, 0.13), 0.4));
         canvas.drawLine(start, start + QPointF(random.spread(2), random.between(1, 5)));
     }
-    const Inks& inks = bottle.label.inks;
-    const bool paperIsDark = inks.paper.lightness() < inks.text.lightness();
-    const QColor& collar = paperIsDark ? inks.paper : inks.text;
+    const QColor collar = bottle.label.inks.darkest();
     paintSleeve(canvas, body, from - 3, from + 14, giltColour);
     paintSleeve(canvas, body, from - 1.8, from + 12.8, collar);
     const QPointF seal(0, -from - 1);

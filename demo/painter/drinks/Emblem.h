@@ -10,6 +10,8 @@ struct Inks {
     QColor paper;
     QColor text;
     QColor accent;
+
+    QColor darkest() const { return paper.lightness() < text.lightness() ? paper : text; }
 };
 
 enum class Emblem { Estate, Shield, Wreath, Grapes, Sun, Compass, Sprig };

@@ -116,9 +116,9 @@ void paintLabelGround(Canvas& canvas, const Label& label, const QRectF& paper)
 
 } // namespace
 
-Label Label::designed(QString title, QString subtitle, QString vintage, QStringView seed)
+Label Label::designed(QString title, QString subtitle, QString vintage)
 {
-    Random random(seed);
+    Random random(title);
     return {.title = std::move(title),
             .subtitle = std::move(subtitle),
             .vintage = std::move(vintage),

@@ -20,8 +20,8 @@ struct Label {
     Lettering lettering = Lettering::Capitals;
     Emblem emblem = Emblem::Estate;
 
-    /// A design chosen by chance; the same `seed` gives the same one.
-    static Label designed(QString title, QString subtitle, QString vintage, QStringView seed);
+    /// A design chosen by chance; the same title gives the same one.
+    static Label designed(QString title, QString subtitle, QString vintage);
 };
 
 /// The label lying flat.

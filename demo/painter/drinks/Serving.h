@@ -9,19 +9,19 @@
 namespace tarvex::paint {
 
 /// A drink as it comes to the table: a bottle with its glass, a glass alone, or a cup.
-struct StillLife {
+struct Serving {
     std::optional<Bottle> bottle;
     std::optional<Glass> glass;
     std::optional<Cup> cup;
 };
 
 /// Paints all of it into `box`, standing on the lower edge.
-void paintStillLife(Canvas& canvas, const StillLife& still, const QRectF& box);
+void paintServing(Canvas& canvas, const Serving& serving, const QRectF& box);
 
 /// All of it on a transparent ground.
-QImage paintCutOut(const StillLife& still, QSize size);
+QImage paintCutOut(const Serving& serving, QSize size);
 
 /// A square view on the table of a dim bar, close enough to read the label if there is one.
-QImage paintCloseUp(const StillLife& still, int side);
+QImage paintCloseUp(const Serving& serving, int side);
 
 } // namespace tarvex::paint

@@ -1,4 +1,4 @@
-#include "painter/drinks/StillLife.h"
+#include "painter/drinks/Serving.h"
 
 #include "painter/Colour.h"
 #include "painter/Random.h"
@@ -17,39 +17,39 @@ double companionOffset(const Bottle& bottle, const Glass& glass)
     return bottleBody(bottle.shape).widest() + 0.72 * companionScale * glassBody(glass.shape).widest();
 }
 
-/// What the still life covers, shadows included, in millimetres around the foot of its main piece.
-QRectF boundsOf(const StillLife& still)
+/// What the serving covers, shadows included, in millimetres around the foot of its main piece.
+QRectF boundsOf(const Serving& serving)
 {
-    if (still.cup)
+    if (serving.cup)
         return cupBounds;
-    if (!still.bottle) {
-        const Lathe& body = glassBody(still.glass->shape);
+    if (!serving.bottle) {
+        const Lathe& body = glassBody(serving.glass->shape);
         const double reach = body.widest() + 20;
         return {QPointF(-reach, -body.top() - 28), QPointF(reach, 12)};
     }
-    const Lathe& body = bottleBody(still.bottle->shape);
+    const Lathe& body = bottleBody(serving.bottle->shape);
     const double reach = body.widest() * 1.3;
     QRectF bounds(QPointF(-reach, -std::max(body.top() + 5, 250.0)), QPointF(reach, 13));
-    if (still.glass) {
-        const double overhang = still.glass->garnish == Garnish::None ? 4 : 16;
-        bounds.setRight(companionOffset(*still.bottle, *still.glass)
-                        + companionScale * glassBody(still.glass->shape).widest() + overhang);
+    if (serving.glass) {
+        const double overhang = serving.glass->garnish == Garnish::None ? 4 : 16;
+        bounds.setRight(companionOffset(*serving.bottle, *serving.glass)
+                        + companionScale * glassBody(serving.glass->shape).widest() + overhang);
     }
     return bounds;
 }
 
-void paintPieces(Canvas& canvas, const StillLife& still, QPointF foot, double scale)
+void paintPieces(Canvas& canvas, const Serving& serving, QPointF foot, double scale)
 {
-    if (still.cup)
-        paintCup(canvas, *still.cup, foot, scale);
-    if (still.glass && still.bottle) {
-        const QPointF offset(companionOffset(*still.bottle, *still.glass), -companionLift);
-        paintGlass(canvas, *still.glass, foot + offset * scale, scale * companionScale);
-    } else if (still.glass) {
-        paintGlass(canvas, *still.glass, foot, scale);
+    if (serving.cup)
+        paintCup(canvas, *serving.cup, foot, scale);
+    if (serving.glass && serving.bottle) {
+        const QPointF offset(companionOffset(*serving.bottle, *serving.glass), -companionLift);
+        paintGlass(canvas, *serving.glass, foot + offset * scale, scale * companionScale);
+    } else if (serving.glass) {
+        paintGlass(canvas, *serving.glass, foot, scale);
     }
-    if (still.bottle)
-        paintBottle(canvas, *still.bottle, foot, scale);
+    if (serving.bottle)
+        paintBottle(canvas, *serving.bottle, foot, scale);
 }
 
 /// Lamps far out of focus above a dark table whose far edge lies at `horizon` of the height.
@@ -79,37 +79,37 @@ QImage paintBar(const QColor& tint, double horizon, Random random)
 
 } // namespace
 
-void paintStillLife(Canvas& canvas, const StillLife& still, const QRectF& box)
+void paintServing(Canvas& canvas, const Serving& serving, const QRectF& box)
 {
-    const QRectF bounds = boundsOf(still);
+    const QRectF bounds = boundsOf(serving);
     const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
-    paintPieces(canvas, still, {box.center().x() - bounds.center().x() * scale, box.bottom() - bounds.bottom() * scale},
+    paintPieces(canvas, serving, {box.center().x() - bounds.center().x() * scale, box.bottom() - bounds.bottom() * scale},
                 scale);
 }
 
-QImage paintCutOut(const StillLife& still, QSize size)
+QImage paintCutOut(const Serving& serving, QSize size)
 {
     QImage image = blankImage(size);
     Canvas canvas(image);
     // Something low and wide stands in the middle of a tall picture, not at its bottom.
-    QRectF box({}, boundsOf(still).size().scaled(size, Qt::KeepAspectRatio));
+    QRectF box({}, boundsOf(serving).size().scaled(size, Qt::KeepAspectRatio));
     box.moveCenter(QRectF(image.rect()).center());
-    paintStillLife(canvas, still, box);
+    paintServing(canvas, serving, box);
     return image;
 }
 
-QImage paintCloseUp(const StillLife& still, int side)
+QImage paintCloseUp(const Serving& serving, int side)
 {
-    const QColor tint = still.cup ? still.cup->drink : still.glass->drink;
-    const Random random = still.bottle ? Random(still.bottle->label.title) : Random(tint.rgba());
+    const QColor tint = serving.cup ? serving.cup->drink : serving.glass->drink;
+    const Random random = serving.bottle ? Random(serving.bottle->label.title) : Random(tint.rgba());
     QImage image = blankImage({side, side});
     Canvas canvas(image);
-    canvas.drawImage(image.rect(), paintBar(QColor(tint.rgb()), still.cup ? 0.5 : 0.78, random));
-    if (still.bottle) {
-        const double scale = side / std::max(2 * labelHeight(still.bottle->shape), 185.0);
-        paintPieces(canvas, still, {side / 2.0 - boundsOf(still).center().x() * scale, side * 0.95}, scale);
+    canvas.drawImage(image.rect(), paintBar(QColor(tint.rgb()), serving.cup ? 0.5 : 0.78, random));
+    if (serving.bottle) {
+        const double scale = side / std::max(2 * labelHeight(serving.bottle->shape), 185.0);
+        paintPieces(canvas, serving, {side / 2.0 - boundsOf(serving).center().x() * scale, side * 0.95}, scale);
     } else {
-        paintStillLife(canvas, still, QRectF(0.07 * side, 0.05 * side, 0.86 * side, (still.cup ? 0.8 : 0.89) * side));
+        paintServing(canvas, serving, QRectF(0.07 * side, 0.05 * side, 0.86 * side, (serving.cup ? 0.8 : 0.89) * side));
     }
     return image;
 }

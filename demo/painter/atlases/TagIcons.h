@@ -1,0 +1,10 @@
+#pragma once
+
+#include "painter/Job.h"
+
+namespace tarvex::paint {
+
+/// Small coloured discs with a white symbol: organic, old vines, award, new, rare and local, numbered from 1.
+Jobs tagIconJobs();
+
+} // namespace tarvex::paint
