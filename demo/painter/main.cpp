@@ -11,7 +11,7 @@ using namespace tarvex::paint;
 int main(int argc, char* argv[])
 {
     const QMap<QString, Jobs (*)(const Sources&)> sets{
-        {"atlases", atlasJobs},
+        {"atlases", atlases::assetJobs},
         {"scenery", scenery::assetJobs},
     };
 

@@ -2,7 +2,7 @@
 
 #include <QXmlStreamWriter>
 
-namespace tarvex::paint {
+namespace tarvex::paint::atlases {
 
 namespace {
 
@@ -58,4 +58,4 @@ QByteArray AtlasSheet::description(const QString& pictureName) const
     return text;
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::atlases

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace tarvex::paint {
+namespace tarvex::paint::atlases {
 
 /// Named regions packed in rows on one picture.
 class AtlasSheet {
@@ -30,4 +30,4 @@ private:
     int m_height = 0;
 };
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::atlases

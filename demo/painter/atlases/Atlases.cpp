@@ -8,10 +8,11 @@
 #include <QMap>
 #include <QSvgRenderer>
 
-namespace tarvex::paint {
+namespace tarvex::paint::atlases {
 
 namespace {
 
+using namespace drinks;
 using Category = Drink::Category;
 
 /// How one theme's regions look.
@@ -122,17 +123,17 @@ void paintCategoryFace(Canvas& canvas, const QRectF& box, const Serving& serving
     if (serving.cup)
         paintServing(canvas, serving, box.adjusted(14, 0, -14, -27));
     else
-        paintServing(canvas, serving, box.adjusted(14, serving.bottle ? 13 : 6, -14, -15));
+        paintServing(canvas, serving, box.adjusted(14, serving.bottle ? 13 : 11, -14, -15));
 }
 
 void addPlaceholders(AtlasSheet& sheet, const AtlasStyle& style)
 {
-    const QMap<QString, Drink> drinks{
-        {"1-1", {.type = "White Riesling"}},
-        {"1-2", {.type = "Sweet"}},
-        {"1-3", {.type = "Sparkling"}},
-        {"1-4", {.type = "Fortified"}},
-        {"1-5", {.type = "Rosé"}},
+    const QMap<QString, Drink> examples{
+        {"1-1", {.type = "Sparkling"}},
+        {"1-2", {.type = "Fortified"}},
+        {"1-3", {.type = "Rosé"}},
+        {"1-4", {.type = "Sweet"}},
+        {"1-5", {.type = "White Riesling"}},
         {"1-6", {.type = "Red"}},
         {"1-69", {.type = "Red Pinot"}},
         {"1-70", {.type = "Orange"}},
@@ -142,20 +143,20 @@ void addPlaceholders(AtlasSheet& sheet, const AtlasStyle& style)
         {"5", {Category::Cocktail, "Manhattan"}},
         {"6", {Category::Coffee}},
     };
-    for (const auto& [key, drink] : drinks.asKeyValueRange())
+    for (const auto& [key, drink] : examples.asKeyValueRange())
         sheet.add("listItemPlaceholder" + key, {120, 200}, silhouette(servingFor(drink), style.silhouette));
-    for (const auto& [key, drink] : drinks.asKeyValueRange())
+    for (const auto& [key, drink] : examples.asKeyValueRange())
         sheet.add("listItemSquarePlaceholder" + key, {128, 128}, silhouette(servingFor(drink), style.silhouette));
 }
 
 void addCategoryFaces(AtlasSheet& sheet, const AtlasStyle& style)
 {
-    const std::vector<Drink> drinks{
-        {Category::Wine, "Reserva", "Red"},      {Category::Liquor, "Fine Old", "Cognac"},
-        {Category::Beer, "Golden", "Pale Ale"},  {Category::Water, "Source", "Sparkling"},
-        {Category::Cocktail, "Cosmopolitan"},    {Category::Coffee, "Cappuccino"},
+    const std::vector<Drink> examples{
+        {Category::Wine, "Reserva", "Red"},     {Category::Liquor, "Fine Old", "Cognac"},
+        {Category::Beer, "Golden", "Pale Ale"}, {Category::Water, "Source", "Sparkling"},
+        {Category::Cocktail, "Manhattan"},      {Category::Coffee, "Cappuccino"},
     };
-    for (const Drink& drink : drinks) {
+    for (const Drink& drink : examples) {
         sheet.add("buttonIconCategory" + QString::number(int(drink.category)), {150, 150},
                   [serving = servingFor(drink), &style](Canvas& canvas, const QRectF& box) {
                       paintCategoryFace(canvas, box, serving, style);
@@ -203,7 +204,7 @@ AtlasSheet listAtlas(const AtlasStyle& style)
 
 } // namespace
 
-Jobs atlasJobs(const Sources& /*sources*/)
+Jobs assetJobs(const Sources& /*sources*/)
 {
     Jobs jobs = tagIconJobs();
     for (const AtlasStyle* style : {&classicStyle, &modernStyle}) {
@@ -216,4 +217,4 @@ Jobs atlasJobs(const Sources& /*sources*/)
     return jobs;
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::atlases

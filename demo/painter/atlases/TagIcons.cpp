@@ -4,10 +4,12 @@
 #include "painter/Colour.h"
 #include "painter/drinks/Emblem.h"
 
-namespace tarvex::paint {
+namespace tarvex::paint::atlases {
 
 // The symbols are drawn around the origin, with a white brush and a pen of the disc's colour.
 namespace {
+
+using drinks::pointedLeaf;
 
 QPolygonF starPolygon(QPointF centre, int points, double outer, double inner)
 {
@@ -110,4 +112,4 @@ Jobs tagIconJobs()
     return jobs;
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::atlases

@@ -2,9 +2,9 @@
 
 #include "painter/Job.h"
 
-namespace tarvex::paint {
+namespace tarvex::paint::atlases {
 
 /// Small coloured discs with a white symbol: organic, old vines, award, new, rare and local, numbered from 1.
 Jobs tagIconJobs();
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::atlases

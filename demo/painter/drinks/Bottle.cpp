@@ -4,14 +4,14 @@
 
 #include <map>
 
-namespace tarvex::paint {
+namespace tarvex::paint::drinks {
 
 namespace {
 
 enum class Closure { Capsule, Foil, Stopper, CrownCap };
 
 struct Mould {
-    Lathe body;
+    Vessel body;
     double labelFrom;
     double labelTo;
     Closure closure;
@@ -22,7 +22,7 @@ struct Mould {
 };
 
 /// A body with a rounded heel, straight walls of `radius`, and then `upper`.
-Lathe blown(double radius, std::vector<Lathe::Knot> upper)
+Vessel blown(double radius, std::vector<Vessel::Knot> upper)
 {
     upper.insert(upper.begin(), {{0, radius - 4}, {2, radius - 1.3}, {7, radius}});
     return {std::move(upper), 0.085};
@@ -78,8 +78,8 @@ const QColor giltColour(0xC9A24E);
 
 void paintBottleGlass(Canvas& canvas, const Bottle& bottle, const Mould& mould)
 {
-    const Lathe& body = mould.body;
-    const Lathe hollow = body.grown(-1.8);
+    const Vessel& body = mould.body;
+    const Vessel hollow = body.grown(-1.8);
     const QPainterPath whole = body.solid(0, body.top());
     const QPainterPath drink = hollow.solid(7, mould.level);
 
@@ -104,16 +104,16 @@ void paintBottleGlass(Canvas& canvas, const Bottle& bottle, const Mould& mould)
     canvas.strokePath(body.grown(-1).frontArc(5), QPen(faded(Qt::white, 0.16), 0.7));
 }
 
-void paintSleeve(Canvas& canvas, const Lathe& body, double from, double to, const QColor& colour)
+void paintSleeve(Canvas& canvas, const Vessel& body, double from, double to, const QColor& colour)
 {
-    const Lathe sleeve = body.grown(0.35);
+    const Vessel sleeve = body.grown(0.35);
     sleeve.shade(canvas, sleeve.wall(from, to), Material::foil(colour));
 }
 
 /// The crumpled foil of a sparkling wine ends in a collar with a seal.
 void paintFoilCollar(Canvas& canvas, const Bottle& bottle, const Mould& mould)
 {
-    const Lathe& body = mould.body;
+    const Vessel& body = mould.body;
     const double from = mould.closureFrom;
     Random random(bottle.label.title);
     for (int crease = 0; crease < 150; ++crease) {
@@ -130,24 +130,24 @@ void paintFoilCollar(Canvas& canvas, const Bottle& bottle, const Mould& mould)
     canvas.setBrush(collar);
     canvas.drawEllipse(seal, 11, 11);
     paintEmblem(canvas, Emblem::Wreath, {seal - QPointF(20, 8.5), QSizeF(40, 17)}, {collar, giltColour, giltColour},
-                bottle.label.title.left(1));
+                bottle.label.title);
 }
 
 void paintClosure(Canvas& canvas, const Bottle& bottle, const Mould& mould)
 {
-    const Lathe& body = mould.body;
+    const Vessel& body = mould.body;
     const double from = mould.closureFrom;
     const double top = body.top();
     if (mould.closure == Closure::Stopper) {
-        const Lathe cork = body.grown(-5.5);
+        const Vessel cork = body.grown(-5.5);
         cork.shade(canvas, cork.wall(top - 16, top), {Material::Finish::Opaque, 0xC9A474, 0x6B4B2A});
         paintSleeve(canvas, body, from, from + 12, bottle.label.inks.accent);
-        const Lathe knob({{top, 16.5}, {top + 2, 18.5}, {top + 14, 19}, {top + 17, 17}}, 0.085);
+        const Vessel knob({{top, 16.5}, {top + 2, 18.5}, {top + 14, 19}, {top + 17, 17}}, 0.085);
         knob.shade(canvas, knob.solid(top, knob.top()), Material::foil(bottle.capsule));
         return;
     }
 
-    const Lathe cap = body.grown(0.35);
+    const Vessel cap = body.grown(0.35);
     cap.shade(canvas, cap.solid(from, top), Material::foil(bottle.capsule));
     if (mould.closure == Closure::Foil) {
         paintFoilCollar(canvas, bottle, mould);
@@ -164,7 +164,7 @@ void paintClosure(Canvas& canvas, const Bottle& bottle, const Mould& mould)
 
 } // namespace
 
-const Lathe& bottleBody(Bottle::Shape shape)
+const Vessel& bottleBody(Bottle::Shape shape)
 {
     return mouldOf(shape).body;
 }
@@ -194,4 +194,4 @@ void paintBottle(Canvas& canvas, const Bottle& bottle, QPointF foot, double scal
     canvas.restore();
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::drinks

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "painter/drinks/Label.h"
-#include "painter/drinks/Lathe.h"
+#include "painter/drinks/Vessel.h"
 
-namespace tarvex::paint {
+namespace tarvex::paint::drinks {
 
 struct Bottle {
     enum class Shape { Bordeaux, Burgundy, Hock, Sparkling, Port, Half, Whisky, Decanter, Flask, Tall, Beer, Water };
@@ -17,7 +17,7 @@ struct Bottle {
 };
 
 /// The bottle's outline, in millimetres: a wine bottle is about 300 high.
-const Lathe& bottleBody(Bottle::Shape shape);
+const Vessel& bottleBody(Bottle::Shape shape);
 
 /// The height of the label's middle.
 double labelHeight(Bottle::Shape shape);
@@ -25,4 +25,4 @@ double labelHeight(Bottle::Shape shape);
 /// Stands the bottle on `foot`, at `scale` pixels to the millimetre.
 void paintBottle(Canvas& canvas, const Bottle& bottle, QPointF foot, double scale);
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::drinks

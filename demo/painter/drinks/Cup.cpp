@@ -3,9 +3,9 @@
 #include "painter/Colour.h"
 #include "painter/drinks/Emblem.h"
 #include "painter/drinks/Garnish.h"
-#include "painter/drinks/Lathe.h"
+#include "painter/drinks/Vessel.h"
 
-namespace tarvex::paint {
+namespace tarvex::paint::drinks {
 
 namespace {
 
@@ -76,7 +76,7 @@ void paintCupTop(Canvas& canvas, const Cup& cup)
 
 void paintCup(Canvas& canvas, const Cup& cup, QPointF foot, double scale)
 {
-    static const Lathe body({{0, 20}, {4, 22}, {14, 33}, {32, 41.5}, {56, 45}}, cupTilt);
+    static const Vessel body({{0, 20}, {4, 22}, {14, 33}, {32, 41.5}, {56, 45}}, cupTilt);
     const QColor shade = chinaShade(cup.china);
     canvas.save();
     canvas.setPen(Qt::NoPen);
@@ -102,4 +102,4 @@ void paintCup(Canvas& canvas, const Cup& cup, QPointF foot, double scale)
     canvas.restore();
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::drinks

@@ -2,7 +2,7 @@
 
 #include "painter/Canvas.h"
 
-namespace tarvex::paint {
+namespace tarvex::paint::drinks {
 
 /// A china cup on its saucer.
 struct Cup {
@@ -19,4 +19,4 @@ constexpr QRectF cupBounds(-80, -80, 160, 116);
 /// Stands the cup on `foot`, at `scale` pixels to the millimetre.
 void paintCup(Canvas& canvas, const Cup& cup, QPointF foot, double scale);
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::drinks

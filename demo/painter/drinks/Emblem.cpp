@@ -1,8 +1,9 @@
 #include "painter/drinks/Emblem.h"
 
 #include "painter/Colour.h"
+#include "painter/Lettering.h"
 
-namespace tarvex::paint {
+namespace tarvex::paint::drinks {
 
 // The marks are drawn 30 high around the origin.
 namespace {
@@ -12,16 +13,6 @@ QPointF towards(double degrees, double distance)
     return QLineF::fromPolar(distance, degrees).p2();
 }
 
-void paintInitial(Canvas& canvas, const QString& initial, QPointF centre, const QColor& ink)
-{
-    QFont font("EB Garamond 12");
-    font.setPixelSize(100);
-    QPainterPath letter;
-    letter.addText(0, 0, font, initial);
-    letter = QTransform::fromScale(0.16, 0.16).map(letter);
-    canvas.fillPath(letter.translated(centre - letter.boundingRect().center()), ink);
-}
-
 void paintEstate(Canvas& canvas, const Inks& inks)
 {
     const auto wing = [&](const QRectF& wall, double roofHeight, double ridgeInset, int windows) {
@@ -29,10 +20,9 @@ void paintEstate(Canvas& canvas, const Inks& inks)
         canvas.setBrush(inks.paper);
         canvas.drawRect(wall);
         canvas.setBrush(mix(inks.paper, inks.text, 0.7));
-        canvas.drawPolygon(QPolygonF({wall.topLeft() - QPointF(0.7, 0),
-                                      wall.topLeft() + QPointF(ridgeInset, -roofHeight),
-                                      wall.topRight() + QPointF(-ridgeInset, -roofHeight),
-                                      wall.topRight() + QPointF(0.7, 0)}));
+        canvas.drawPolygon(
+            QPolygonF({wall.topLeft() - QPointF(0.7, 0), wall.topLeft() + QPointF(ridgeInset, -roofHeight),
+                       wall.topRight() + QPointF(-ridgeInset, -roofHeight), wall.topRight() + QPointF(0.7, 0)}));
         for (double y = wall.top() + 1.6; y + 3 < wall.bottom(); y += 4.2) {
             for (int window = 0; window < windows; ++window) {
                 const double x = wall.left() + wall.width() * (window + 0.5) / windows;
@@ -67,7 +57,7 @@ void paintLaurels(Canvas& canvas, const Inks& inks, double radius, int reachDegr
     }
 }
 
-void paintShield(Canvas& canvas, const Inks& inks, const QString& initial)
+void paintShield(Canvas& canvas, const Inks& inks, const QString& name)
 {
     QPainterPath shield({-8.5, -8});
     shield.lineTo(8.5, -8);
@@ -77,7 +67,7 @@ void paintShield(Canvas& canvas, const Inks& inks, const QString& initial)
     canvas.setBrush(inks.accent);
     canvas.drawPolygon(
         QPolygonF({{-5, -9.2}, {-6.5, -14}, {-2.7, -11.6}, {0, -15.5}, {2.7, -11.6}, {6.5, -14}, {5, -9.2}}));
-    paintInitial(canvas, initial, {0, 0.6}, inks.paper);
+    drawInitial(canvas, name, {0, 0.6}, 16, inks.paper);
     paintLaurels(canvas, inks, 15, 10);
 }
 
@@ -145,7 +135,7 @@ QPainterPath pointedLeaf(QPointF stalk, QPointF tip, double width)
     return leaf;
 }
 
-void paintEmblem(Canvas& canvas, Emblem emblem, const QRectF& box, const Inks& inks, const QString& initial)
+void paintEmblem(Canvas& canvas, Emblem emblem, const QRectF& box, const Inks& inks, const QString& name)
 {
     const double scale = std::min(box.height() / 30, box.width() / 64);
     canvas.save();
@@ -157,11 +147,11 @@ void paintEmblem(Canvas& canvas, Emblem emblem, const QRectF& box, const Inks& i
         paintEstate(canvas, inks);
         break;
     case Emblem::Shield:
-        paintShield(canvas, inks, initial);
+        paintShield(canvas, inks, name);
         break;
     case Emblem::Wreath:
         paintLaurels(canvas, inks, 12.5, 60);
-        paintInitial(canvas, initial, {}, inks.text);
+        drawInitial(canvas, name, {}, 16, inks.text);
         break;
     case Emblem::Grapes:
         paintGrapes(canvas, inks);
@@ -201,4 +191,4 @@ void paintLandscape(Canvas& canvas, const QRectF& box, const Inks& inks, Random&
     }
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::drinks

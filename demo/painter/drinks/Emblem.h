@@ -3,7 +3,7 @@
 #include "painter/Canvas.h"
 #include "painter/Random.h"
 
-namespace tarvex::paint {
+namespace tarvex::paint::drinks {
 
 /// The three colours that a label is printed with.
 struct Inks {
@@ -17,8 +17,8 @@ struct Inks {
 enum class Emblem { Estate, Shield, Wreath, Grapes, Sun, Compass, Sprig };
 constexpr int emblemCount = 7;
 
-/// A house's mark in the middle of `box`. Some marks bear the house's `initial`.
-void paintEmblem(Canvas& canvas, Emblem emblem, const QRectF& box, const Inks& inks, const QString& initial);
+/// A house's mark in the middle of `box`. Some marks bear the initial of the house's `name`.
+void paintEmblem(Canvas& canvas, Emblem emblem, const QRectF& box, const Inks& inks, const QString& name);
 
 /// Ridge behind ridge under a low sun, filling `box`.
 void paintLandscape(Canvas& canvas, const QRectF& box, const Inks& inks, Random& random);
@@ -26,4 +26,4 @@ void paintLandscape(Canvas& canvas, const QRectF& box, const Inks& inks, Random&
 /// A pointed leaf from its stalk to its tip.
 QPainterPath pointedLeaf(QPointF stalk, QPointF tip, double width);
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::drinks

@@ -3,7 +3,7 @@
 #include "painter/Colour.h"
 #include "painter/drinks/Emblem.h"
 
-namespace tarvex::paint {
+namespace tarvex::paint::drinks {
 
 namespace {
 
@@ -58,9 +58,9 @@ void paintTwist(Canvas& canvas, QPointF rim)
             peel.cubicTo(-4, 3, 4, 2, 5, 6);
             peel.lineTo(5, 11);
             peel.cubicTo(4, 7, -4, 8, -5, 5);
-            canvas.fillPath(peel.translated(0, turn * 12),
-                            linearGradient({-5, 0}, {5, 0},
-                                           {{0, colour.darker(125)}, {0.5, colour}, {1, colour.darker(125)}}));
+            canvas.fillPath(
+                peel.translated(0, turn * 12),
+                linearGradient({-5, 0}, {5, 0}, {{0, colour.darker(125)}, {0.5, colour}, {1, colour.darker(125)}}));
         }
         canvas.scale(-1, 1);
         canvas.translate(0, -6);
@@ -120,4 +120,4 @@ void paintGarnish(Canvas& canvas, Garnish garnish, QPointF rim, double surfaceY)
     canvas.restore();
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::drinks

@@ -2,7 +2,7 @@
 
 #include "painter/Canvas.h"
 
-namespace tarvex::paint {
+namespace tarvex::paint::drinks {
 
 enum class Garnish { None, Lemon, Lime, Orange, Mint, Olive, Cherry, Twist, CoffeeBeans };
 
@@ -11,4 +11,4 @@ void paintGarnish(Canvas& canvas, Garnish garnish, QPointF rim, double surfaceY)
 
 void paintCoffeeBean(Canvas& canvas, QPointF centre, double degrees);
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::drinks

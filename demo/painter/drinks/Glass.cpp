@@ -6,14 +6,14 @@
 
 #include <map>
 
-namespace tarvex::paint {
+namespace tarvex::paint::drinks {
 
 namespace {
 
 constexpr double glassTilt = 0.13;
 
 struct Glassware {
-    Lathe body;
+    Vessel body;
     /// Where the hollow begins, and how far it is filled.
     double floor;
     double level;
@@ -21,7 +21,7 @@ struct Glassware {
 };
 
 /// A foot of `radius` and a stem that opens into `bowl`.
-Lathe stemmed(double radius, std::vector<Lathe::Knot> bowl)
+Vessel stemmed(double radius, std::vector<Vessel::Knot> bowl)
 {
     const double stemTop = bowl.front().height;
     bowl.insert(bowl.begin(),
@@ -48,7 +48,7 @@ const Glassware& glasswareOf(Glass::Shape shape)
     return shelf.at(shape);
 }
 
-void paintIce(Canvas& canvas, const Lathe& hollow, const Glassware& ware, Random& random)
+void paintIce(Canvas& canvas, const Vessel& hollow, const Glassware& ware, Random& random)
 {
     constexpr double half = 13;
     double side = 1;
@@ -57,13 +57,14 @@ void paintIce(Canvas& canvas, const Lathe& hollow, const Glassware& ware, Random
         canvas.save();
         canvas.translate(side * std::max(hollow.radius(height - half) - half * 1.5, 0.0) * 0.85, -height);
         canvas.rotate(random.between(-28, 28));
-        canvas.setBrush(linearGradient(
-            {-half, -half}, {half, half},
-            {{0, faded(Qt::white, 0.5)}, {0.4, faded(Qt::white, 0.1)}, {0.8, faded(Qt::white, 0.06)},
-             {1, faded(Qt::white, 0.3)}}));
-        canvas.setPen(QPen(linearGradient({-half, -half}, {half, half},
-                                          {{0, faded(Qt::white, 0.75)}, {1, QColor(90, 90, 95, 50)}}),
-                           0.6));
+        canvas.setBrush(linearGradient({-half, -half}, {half, half},
+                                       {{0, faded(Qt::white, 0.5)},
+                                        {0.4, faded(Qt::white, 0.1)},
+                                        {0.8, faded(Qt::white, 0.06)},
+                                        {1, faded(Qt::white, 0.3)}}));
+        canvas.setPen(QPen(
+            linearGradient({-half, -half}, {half, half}, {{0, faded(Qt::white, 0.75)}, {1, QColor(90, 90, 95, 50)}}),
+            0.6));
         canvas.drawRoundedRect(QRectF(-half, -half, 2 * half, 2 * half), 4.5, 4.5);
         canvas.fillPath(pointedLeaf({-half + 3, -half + 4.5}, {half - 4, -half + 3}, 2), faded(Qt::white, 0.5));
         canvas.fillPath(pointedLeaf({half - 4, -half + 5}, {half - 5, half - 3}, 2.4), faded(Qt::white, 0.18));
@@ -71,7 +72,7 @@ void paintIce(Canvas& canvas, const Lathe& hollow, const Glassware& ware, Random
     }
 }
 
-void paintBubbles(Canvas& canvas, const Lathe& hollow, const Glassware& ware, Random& random)
+void paintBubbles(Canvas& canvas, const Vessel& hollow, const Glassware& ware, Random& random)
 {
     for (int bubble = 0; bubble < 130; ++bubble) {
         const double height = random.between(ware.floor + 4, ware.level - 4);
@@ -84,7 +85,7 @@ void paintBubbles(Canvas& canvas, const Lathe& hollow, const Glassware& ware, Ra
 void paintDrink(Canvas& canvas, const Glass& glass, const Glassware& ware)
 {
     using enum Glass::Texture;
-    const Lathe hollow = ware.body.grown(-1.3);
+    const Vessel hollow = ware.body.grown(-1.3);
     const QPainterPath drink = hollow.solid(ware.floor, ware.level);
     const QRectF surface = hollow.ring(ware.level);
     hollow.shade(canvas, drink, Material::liquid(glass.drink));
@@ -92,9 +93,9 @@ void paintDrink(Canvas& canvas, const Glass& glass, const Glassware& ware)
     const double glowHeight = ware.floor + depth * 0.42;
     canvas.glow({hollow.radius(glowHeight) * 0.15, -glowHeight}, hollow.radius(glowHeight) * 0.75, depth * 0.4,
                 faded(glass.drink.lighter(165), 0.55));
-    canvas.setBrush(linearGradient(surface.topLeft(), surface.topRight(),
-                                   {{0, mix(glass.drink, Qt::white, 0.22)}, {0.55, glass.drink.darker(125)},
-                                    {1, glass.drink.lighter(115)}}));
+    canvas.setBrush(linearGradient(
+        surface.topLeft(), surface.topRight(),
+        {{0, mix(glass.drink, Qt::white, 0.22)}, {0.55, glass.drink.darker(125)}, {1, glass.drink.lighter(115)}}));
     canvas.drawEllipse(surface);
     canvas.strokePath(hollow.frontArc(ware.level), QPen(faded(mix(glass.drink, Qt::white, 0.55), 0.8), 0.5));
 
@@ -115,12 +116,13 @@ void paintDrink(Canvas& canvas, const Glass& glass, const Glassware& ware)
 
 void paintCrystal(Canvas& canvas, const Glass& glass, const Glassware& ware)
 {
-    const Lathe& body = ware.body;
+    const Vessel& body = ware.body;
     const QColor edge(150, 152, 156, 150);
-    const QPen glint(linearGradient({-body.widest(), 0}, {body.widest(), 0},
-                                    {{0, edge}, {0.25, faded(Qt::white, 0.9)}, {0.6, edge},
-                                     {0.85, faded(Qt::white, 0.6)}, {1, edge}}),
-                     0.65, Qt::SolidLine, Qt::FlatCap);
+    const QPen glint(
+        linearGradient(
+            {-body.widest(), 0}, {body.widest(), 0},
+            {{0, edge}, {0.25, faded(Qt::white, 0.9)}, {0.6, edge}, {0.85, faded(Qt::white, 0.6)}, {1, edge}}),
+        0.65, Qt::SolidLine, Qt::FlatCap);
 
     const bool hasStem = body.radius(12) < 10;
     const double from = hasStem ? 4 : 0;
@@ -144,7 +146,7 @@ void paintCrystal(Canvas& canvas, const Glass& glass, const Glassware& ware)
 
 } // namespace
 
-const Lathe& glassBody(Glass::Shape shape)
+const Vessel& glassBody(Glass::Shape shape)
 {
     return glasswareOf(shape).body;
 }
@@ -164,4 +166,4 @@ void paintGlass(Canvas& canvas, const Glass& glass, QPointF foot, double scale)
     canvas.restore();
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::drinks

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "painter/drinks/Garnish.h"
-#include "painter/drinks/Lathe.h"
+#include "painter/drinks/Vessel.h"
 
-namespace tarvex::paint {
+namespace tarvex::paint::drinks {
 
 /// A glass with a drink in it.
 struct Glass {
@@ -19,9 +19,9 @@ struct Glass {
 };
 
 /// The glass's outline, in millimetres: a wine glass is about 210 high.
-const Lathe& glassBody(Glass::Shape shape);
+const Vessel& glassBody(Glass::Shape shape);
 
 /// Stands the glass on `foot`, at `scale` pixels to the millimetre.
 void paintGlass(Canvas& canvas, const Glass& glass, QPointF foot, double scale);
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::drinks

@@ -1,20 +1,18 @@
 #include "painter/drinks/Label.h"
 
 #include "painter/Colour.h"
+#include "painter/Lettering.h"
 #include "painter/Random.h"
-
-#include <QFontMetricsF>
 
 #include <array>
 
-namespace tarvex::paint {
+namespace tarvex::paint::drinks {
 
 namespace {
 
 // A label is laid out 100 wide around x = 0. Its sides curve away from the eye, so the words keep to the middle.
 constexpr double labelWidth = 100;
 constexpr double wordsWidth = 70;
-constexpr int letterSize = 100;
 
 const std::array<Inks, 12> labelInks{{
     {0xF4ECD8, 0x2A2019, 0x8E1F2F},
@@ -31,59 +29,58 @@ const std::array<Inks, 12> labelInks{{
     {0x1D392F, 0xF1EAD2, 0xCDB070},
 }};
 
-QFont labelFont(Label::Lettering lettering, double spacing)
+/// `text` in `count` lines of about the same length, or in fewer when it has too few words.
+QStringList brokenIntoLines(const QString& text, int count)
 {
-    QFont font("EB Garamond 12");
-    font.setPixelSize(letterSize);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setItalic(lettering == Label::Lettering::Italic);
-    if (lettering == Label::Lettering::Capitals)
-        font.setCapitalization(QFont::AllUppercase);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    return font;
-}
-
-QStringList brokenIntoLines(const QString& text, const QFontMetricsF& metrics, double width)
-{
-    QStringList lines;
+    const double share = double(text.size()) / count;
+    QStringList lines{{}};
+    qsizetype written = 0;
     for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
-        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + ' ' + word) <= width)
-            lines.last() += ' ' + word;
-        else
-            lines.append(word);
+        if (written > 0 && double(written) + double(word.size()) / 2 > share * double(lines.size()))
+            lines.append(QString());
+        lines.last() += word + ' ';
+        written += word.size() + 1;
     }
     return lines;
 }
 
-/// Writes `text` in the middle of `box`, as large as fits but no larger than `size`.
-void writeFitted(Canvas& canvas, const QString& text, const QFont& font, const QRectF& box, double size,
-                 const QColor& ink)
+QPainterPath blockOf(const QStringList& lines, const Type& type)
 {
-    constexpr double leading = 1.04 * letterSize;
-    const QFontMetricsF metrics(font);
-    const auto fits = [&](const QStringList& lines, double scale) {
-        return double(lines.size()) * leading * scale <= box.height()
-               && std::ranges::all_of(
-                   lines, [&](const QString& line) { return metrics.horizontalAdvance(line) * scale <= box.width(); });
-    };
-    double scale = size / letterSize;
-    QStringList lines;
-    while (!fits(lines = brokenIntoLines(text, metrics, box.width() / scale), scale))
-        scale *= 0.93;
-
-    QPainterPath letters;
-    letters.setFillRule(Qt::WindingFill);
-    double baseline = 0.3 * letterSize - leading * double(lines.size() - 1) / 2;
+    QPainterPath block;
+    block.setFillRule(Qt::WindingFill);
+    double baseline = type.size * (0.8 - double(lines.size()) / 2);
     for (const QString& line : lines) {
-        letters.addText(-metrics.horizontalAdvance(line) / 2, baseline, font, line);
-        baseline += leading;
+        block.addPath(outlineOf(line.trimmed(), type).translated(0, baseline));
+        baseline += type.size;
+    }
+    return block;
+}
+
+/// Writes `text` in the middle of `box`, in as many lines as let it come closest to the size of `type`.
+void writeFitted(Canvas& canvas, const QString& text, const Type& type, const QRectF& box, const QColor& ink)
+{
+    constexpr double wellFitting = 0.85;
+    if (text.isEmpty())
+        return;
+    QPainterPath letters;
+    double scale = 0;
+    for (int count = 1; count <= 4 && scale < wellFitting; ++count) {
+        const QStringList lines = brokenIntoLines(text, count);
+        const QPainterPath block = blockOf(lines, type);
+        const double fit = std::min(
+            {1.0, box.width() / block.controlPointRect().width(), box.height() / (type.size * double(lines.size()))});
+        if (fit > scale) {
+            letters = block;
+            scale = fit;
+        }
     }
     canvas.save();
     canvas.translate(box.center());
     canvas.scale(scale, scale);
     // Printed twice, a hair apart, so that the thin strokes survive in a thumbnail.
-    canvas.fillPath(letters.translated(-0.7, -0.5), ink);
-    canvas.fillPath(letters.translated(0.7, 0.5), ink);
+    const QPointF hair = QPointF(0.007, 0.005) * type.size;
+    canvas.fillPath(letters.translated(-hair), ink);
+    canvas.fillPath(letters.translated(hair), ink);
     canvas.restore();
 }
 
@@ -141,17 +138,19 @@ QImage paintLabel(const Label& label, QSize size)
 
     paintLabelGround(canvas, label, {-labelWidth / 2, 0, labelWidth, height});
     if (label.layout != Label::Layout::Pictorial)
-        paintEmblem(canvas, label.emblem, strip(0.1, 0.39), label.inks, label.title.left(1));
+        paintEmblem(canvas, label.emblem, strip(0.1, 0.39), label.inks, label.title);
 
-    const bool capitals = label.lettering == Label::Lettering::Capitals;
-    writeFitted(canvas, label.title, labelFont(label.lettering, capitals ? 6 : 0), strip(0.42, 0.72),
-                capitals ? 12 : 16, label.inks.text);
+    const QRectF titleBox = strip(0.42, 0.72);
+    if (label.lettering == Label::Lettering::Capitals) {
+        writeFitted(canvas, label.title.toUpper(), {.size = 12, .tracking = 0.06}, titleBox, label.inks.text);
+    } else {
+        const Face face = label.lettering == Label::Lettering::Italic ? Face::Italic : Face::Roman;
+        writeFitted(canvas, label.title, {.size = 16, .face = face}, titleBox, label.inks.text);
+    }
     canvas.fillRect(QRectF(-7, 0.735 * height, 14, 0.4), label.inks.accent);
-    writeFitted(canvas, label.subtitle, labelFont(Label::Lettering::Capitals, 16), strip(0.76, 0.83), 4.4,
-                label.inks.text);
-    writeFitted(canvas, label.vintage, labelFont(Label::Lettering::Roman, 10), strip(0.82, 0.92), 8.5,
-                label.inks.accent);
+    writeFitted(canvas, label.subtitle.toUpper(), {.size = 4.8, .tracking = 0.16}, strip(0.76, 0.83), label.inks.text);
+    writeFitted(canvas, label.vintage, {.size = 8.5, .tracking = 0.1}, strip(0.82, 0.92), label.inks.accent);
     return image;
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::drinks

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace tarvex::paint {
+namespace tarvex::paint::drinks {
 
 /// What a bottle's label says, and how it looks.
 struct Label {
@@ -27,4 +27,4 @@ struct Label {
 /// The label lying flat.
 QImage paintLabel(const Label& label, QSize size);
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::drinks

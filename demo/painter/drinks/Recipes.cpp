@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace tarvex::paint {
+namespace tarvex::paint::drinks {
 
 namespace {
 
@@ -155,7 +155,8 @@ Serving bottled(const BottleRecipe& recipe, const Drink& drink)
     const QColor depth = QColor::fromRgba(recipe.drink);
     const QColor colour = mix(depth, depth.darker(120), random.unit());
     const B shape = random.pick(recipe.shapes);
-    const QColor capsule = shape == B::Sparkling ? QColor(0xC9A24E) : random.pick(std::array{label.inks.accent, label.inks.darkest()});
+    const QColor capsule =
+        shape == B::Sparkling ? QColor(0xC9A24E) : random.pick(std::array{label.inks.accent, label.inks.darkest()});
     return {.bottle = Bottle{shape, QColor::fromRgba(random.pick(recipe.tints)), colour, capsule, label},
             .glass = Glass{recipe.glass, colour, recipe.texture, QColor::fromRgba(recipe.head), recipe.garnish}};
 }
@@ -195,4 +196,4 @@ Serving servingFor(const Drink& drink)
     return inGlass ? poured(*inGlass) : brewed(*firstSuiting(cupRecipes, drink.name), drink);
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::drinks

@@ -2,7 +2,7 @@
 
 #include "painter/drinks/Serving.h"
 
-namespace tarvex::paint {
+namespace tarvex::paint::drinks {
 
 /// What the pictures need to know of a drink. The texts are English.
 struct Drink {
@@ -19,4 +19,4 @@ struct Drink {
 /// The bottle, glass or cup that suits the drink, going by the words in its name, type and origin.
 Serving servingFor(const Drink& drink);
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::drinks

@@ -3,7 +3,7 @@
 #include "painter/Colour.h"
 #include "painter/Random.h"
 
-namespace tarvex::paint {
+namespace tarvex::paint::drinks {
 
 namespace {
 
@@ -23,11 +23,11 @@ QRectF boundsOf(const Serving& serving)
     if (serving.cup)
         return cupBounds;
     if (!serving.bottle) {
-        const Lathe& body = glassBody(serving.glass->shape);
+        const Vessel& body = glassBody(serving.glass->shape);
         const double reach = body.widest() + 20;
         return {QPointF(-reach, -body.top() - 28), QPointF(reach, 12)};
     }
-    const Lathe& body = bottleBody(serving.bottle->shape);
+    const Vessel& body = bottleBody(serving.bottle->shape);
     const double reach = body.widest() * 1.3;
     QRectF bounds(QPointF(-reach, -std::max(body.top() + 5, 250.0)), QPointF(reach, 13));
     if (serving.glass) {
@@ -83,8 +83,8 @@ void paintServing(Canvas& canvas, const Serving& serving, const QRectF& box)
 {
     const QRectF bounds = boundsOf(serving);
     const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
-    paintPieces(canvas, serving, {box.center().x() - bounds.center().x() * scale, box.bottom() - bounds.bottom() * scale},
-                scale);
+    paintPieces(canvas, serving,
+                {box.center().x() - bounds.center().x() * scale, box.bottom() - bounds.bottom() * scale}, scale);
 }
 
 QImage paintCutOut(const Serving& serving, QSize size)
@@ -114,4 +114,4 @@ QImage paintCloseUp(const Serving& serving, int side)
     return image;
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::drinks

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace tarvex::paint {
+namespace tarvex::paint::drinks {
 
 /// A drink as it comes to the table: a bottle with its glass, a glass alone, or a cup.
 struct Serving {
@@ -24,4 +24,4 @@ QImage paintCutOut(const Serving& serving, QSize size);
 /// A square view on the table of a dim bar, close enough to read the label if there is one.
 QImage paintCloseUp(const Serving& serving, int side);
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::drinks

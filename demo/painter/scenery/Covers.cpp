@@ -1,6 +1,6 @@
 #include "painter/scenery/Covers.h"
 
-#include "painter/scenery/Lettering.h"
+#include "painter/Lettering.h"
 #include "painter/scenery/StillLife.h"
 #include "painter/scenery/Vineyard.h"
 

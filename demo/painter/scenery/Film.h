@@ -1,5 +1,7 @@
 #pragma once
 
+#include "painter/Ramp.h"
+
 #include <QImage>
 #include <QVector3D>
 
@@ -17,13 +19,6 @@ Light lightOf(QRgb colour);
 inline Light blend(Light from, Light to, double amount)
 {
     return from + (to - from) * float(amount);
-}
-
-/// Eases from 0 at `from` to 1 at `to`, which may lie on either side of it.
-inline double ramp(double from, double to, double value)
-{
-    const double t = std::clamp((value - from) / (to - from), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
 }
 
 /// 1 at `offset` 0, and about a third at `width` to either side.

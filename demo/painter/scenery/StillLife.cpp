@@ -1,9 +1,9 @@
 #include "painter/scenery/StillLife.h"
 
 #include "painter/Canvas.h"
+#include "painter/Lettering.h"
 #include "painter/Random.h"
 #include "painter/scenery/Lathe.h"
-#include "painter/scenery/Lettering.h"
 
 #include <QtMath>
 

@@ -1,14 +1,12 @@
-#include "painter/scenery/Lettering.h"
+#include "painter/Lettering.h"
 
 #include "painter/Colour.h"
 
-namespace tarvex::paint::scenery {
+namespace tarvex::paint {
 
-namespace {
-
-/// The letters as outlines, centred on x = 0. They are taken at a large size, where no hinting shifts them.
 QPainterPath outlineOf(const QString& text, const Type& type)
 {
+    // The letters are taken at a large size, where no hinting shifts them.
     constexpr int masterSize = 200;
     QFont font("EB Garamond");
     font.setStyleName(type.face == Face::Italic ? "12 Italic" : "12 Regular");
@@ -22,8 +20,6 @@ QPainterPath outlineOf(const QString& text, const Type& type)
     const double scale = std::min(type.size / masterSize, type.widest / bounds.width());
     return QTransform::fromScale(scale, scale).translate(-bounds.center().x(), 0).map(letters);
 }
-
-} // namespace
 
 void drawLine(Canvas& canvas, const QString& text, QPointF baseline, const Type& type, const QColor& colour)
 {
@@ -43,15 +39,20 @@ void drawRule(Canvas& canvas, QPointF centre, double width, const QColor& colour
     canvas.fillPath(shape.translated(centre), colour);
 }
 
+void drawInitial(Canvas& canvas, const QString& name, QPointF centre, double size, const QColor& colour)
+{
+    const QString word = std::ranges::max(name.split(' '), {}, &QString::size);
+    const QPainterPath initial = outlineOf(word.left(1).toUpper(), {.size = size});
+    canvas.fillPath(initial.translated(centre - initial.boundingRect().center()), colour);
+}
+
 void drawMonogram(Canvas& canvas, const QString& name, QPointF centre, double radius, const QColor& colour)
 {
     QPainterPath rings;
     rings.addEllipse(centre, radius, radius);
     rings.addEllipse(centre, radius * 0.9, radius * 0.9);
     canvas.strokePath(rings, QPen(colour, radius / 40));
-    const QString word = std::ranges::max(name.split(' '), {}, &QString::size);
-    const QPainterPath initial = outlineOf(word.left(1), {.size = radius * 1.3});
-    canvas.fillPath(initial.translated(centre - initial.boundingRect().center()), colour);
+    drawInitial(canvas, name, centre, radius * 1.3, colour);
 }
 
-} // namespace tarvex::paint::scenery
+} // namespace tarvex::paint

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace tarvex::paint {
+namespace tarvex::paint::drinks {
 
 /// How a surface answers the studio's lights: a tall window on the left and a rim light on either side.
 struct Material {
@@ -28,7 +28,7 @@ struct Material {
 
 /// A shape turned about an upright axis, seen from a little above. Its measures are millimetres; it is drawn with
 /// the middle of its foot at the origin.
-class Lathe {
+class Vessel {
 public:
     struct Knot {
         double height;
@@ -36,7 +36,7 @@ public:
     };
 
     /// A smooth outline through `knots`, which rise. A level circle looks `tilt` times as high as wide.
-    Lathe(std::vector<Knot> knots, double tilt);
+    Vessel(std::vector<Knot> knots, double tilt);
 
     double bottom() const { return m_knots.front().height; }
     double top() const { return m_knots.back().height; }
@@ -44,7 +44,7 @@ public:
     double widest() const;
 
     /// The same shape with every radius larger by `amount`: a sleeve around it or, when negative, its hollow.
-    Lathe grown(double amount) const;
+    Vessel grown(double amount) const;
 
     /// The level circle at `height`.
     QRectF ring(double height) const;
@@ -73,4 +73,4 @@ private:
 /// The shadow that something with a foot of `radius` casts on the table around the origin.
 void paintFootShadow(Canvas& canvas, double radius, double strength);
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::drinks

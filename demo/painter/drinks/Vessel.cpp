@@ -1,24 +1,18 @@
-#include "painter/drinks/Lathe.h"
+#include "painter/drinks/Vessel.h"
 
 #include "painter/Colour.h"
+#include "painter/Ramp.h"
 
 #include <QtMath>
 
 #include <algorithm>
-#include <array>
 
-namespace tarvex::paint {
+namespace tarvex::paint::drinks {
 
 namespace {
 
 /// How far a sheet reaches around to either side, in radians.
 constexpr double sheetReach = 1.25;
-
-float ramp(float from, float to, float value)
-{
-    const float part = std::clamp((value - from) / (to - from), 0.0F, 1.0F);
-    return part * part * (3 - 2 * part);
-}
 
 float band(float from, float to, float softness, float value)
 {
@@ -127,12 +121,12 @@ Material Material::foil(const QColor& colour)
     return {Finish::Metal, mix(colour.lighter(135), Qt::white, 0.1), colour.darker(260), 0.45};
 }
 
-Lathe::Lathe(std::vector<Knot> knots, double tilt)
+Vessel::Vessel(std::vector<Knot> knots, double tilt)
     : m_knots(std::move(knots))
     , m_tilt(tilt)
 {}
 
-double Lathe::slopeAtKnot(size_t index) const
+double Vessel::slopeAtKnot(size_t index) const
 {
     const auto slopeAbove = [this](size_t knot) {
         return (m_knots[knot + 1].radius - m_knots[knot].radius) / (m_knots[knot + 1].height - m_knots[knot].height);
@@ -143,7 +137,7 @@ double Lathe::slopeAtKnot(size_t index) const
     return below * above > 0 ? 2 * below * above / (below + above) : 0;
 }
 
-double Lathe::radius(double height) const
+double Vessel::radius(double height) const
 {
     height = std::clamp(height, bottom(), top());
     size_t index = 0;
@@ -157,26 +151,26 @@ double Lathe::radius(double height) const
            + span * t * (1 - t) * ((1 - t) * slopeAtKnot(index) - t * slopeAtKnot(index + 1));
 }
 
-double Lathe::widest() const
+double Vessel::widest() const
 {
     return std::ranges::max(m_knots, {}, &Knot::radius).radius;
 }
 
-Lathe Lathe::grown(double amount) const
+Vessel Vessel::grown(double amount) const
 {
-    Lathe result = *this;
+    Vessel result = *this;
     for (Knot& knot : result.m_knots)
         knot.radius = std::max(knot.radius + amount, 0.1);
     return result;
 }
 
-QRectF Lathe::ring(double height) const
+QRectF Vessel::ring(double height) const
 {
     const double r = radius(height);
     return {-r, -height - r * m_tilt, 2 * r, 2 * r * m_tilt};
 }
 
-QPainterPath Lathe::frontArc(double height) const
+QPainterPath Vessel::frontArc(double height) const
 {
     QPainterPath path;
     path.arcMoveTo(ring(height), 180);
@@ -184,7 +178,7 @@ QPainterPath Lathe::frontArc(double height) const
     return path;
 }
 
-QPainterPath Lathe::outline(double from, double to, double topSweep) const
+QPainterPath Vessel::outline(double from, double to, double topSweep) const
 {
     const int steps = qCeil(to - from) * 2;
     QPainterPath path = frontArc(from);
@@ -201,17 +195,17 @@ QPainterPath Lathe::outline(double from, double to, double topSweep) const
     return path;
 }
 
-QPainterPath Lathe::wall(double from, double to) const
+QPainterPath Vessel::wall(double from, double to) const
 {
     return outline(from, to, -180);
 }
 
-QPainterPath Lathe::solid(double from, double to) const
+QPainterPath Vessel::solid(double from, double to) const
 {
     return outline(from, to, 180);
 }
 
-void Lathe::shade(Canvas& canvas, const QPainterPath& area, const Material& material) const
+void Vessel::shade(Canvas& canvas, const QPainterPath& area, const Material& material) const
 {
     const QRgb light = qPremultiply(material.light.rgba());
     const QRgb dark = qPremultiply(material.dark.rgba());
@@ -230,12 +224,12 @@ void Lathe::shade(Canvas& canvas, const QPainterPath& area, const Material& mate
     });
 }
 
-double Lathe::sheetWidth(double height) const
+double Vessel::sheetWidth(double height) const
 {
     return 2 * sheetReach * radius(height);
 }
 
-void Lathe::wrap(Canvas& canvas, const QImage& sheet, double from, double to) const
+void Vessel::wrap(Canvas& canvas, const QImage& sheet, double from, double to) const
 {
     const auto tilt = float(m_tilt);
     fillShaded(canvas, wall(from, to), [&](double y) {
@@ -259,4 +253,4 @@ void paintFootShadow(Canvas& canvas, double radius, double strength)
     canvas.glow({0, 1.5}, radius * 1.25, radius * 0.2, faded(Qt::black, strength));
 }
 
-} // namespace tarvex::paint
+} // namespace tarvex::paint::drinks
