@@ -1,5 +1,6 @@
 #include "painter/Job.h"
 #include "painter/atlases/Atlases.h"
+#include "painter/drinks/Drinks.h"
 #include "painter/scenery/Scenery.h"
 
 #include <QCommandLineParser>
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
 {
     const QMap<QString, Jobs (*)(const Sources&)> sets{
         {"atlases", atlases::assetJobs},
+        {"drinks", drinks::pictureJobs},
         {"scenery", scenery::assetJobs},
     };
 

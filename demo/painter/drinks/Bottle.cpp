@@ -3,6 +3,7 @@
 #include "painter/Colour.h"
 
 #include <map>
+#include <numeric>
 
 namespace tarvex::paint::drinks {
 
@@ -91,7 +92,7 @@ void paintBottleGlass(Canvas& canvas, const Bottle& bottle, const Mould& mould)
     // The punt darkens the bottom, and the light that came through the drink gathers above it.
     const double radius = body.radius(20);
     canvas.glow({0, -8}, radius * 0.9, 13, faded(bottle.drink.darker(260), 0.55));
-    canvas.glow({radius * 0.4, -20}, radius * 0.45, 18, faded(bottle.drink.lighter(190), 0.4));
+    canvas.glow({radius * 0.4, -20}, radius * 0.45, 18, faded(glowOf(bottle.drink), 0.5));
 
     Material glass = Material::crystal();
     if (bottle.glass.alpha() > 0) {
@@ -169,9 +170,9 @@ const Vessel& bottleBody(Bottle::Shape shape)
     return mouldOf(shape).body;
 }
 
-double labelHeight(Bottle::Shape shape)
+double labelTop(Bottle::Shape shape)
 {
-    return (mouldOf(shape).labelFrom + mouldOf(shape).labelTo) / 2;
+    return mouldOf(shape).labelTo;
 }
 
 void paintBottle(Canvas& canvas, const Bottle& bottle, QPointF foot, double scale)
@@ -186,7 +187,8 @@ void paintBottle(Canvas& canvas, const Bottle& bottle, QPointF foot, double scal
     paintBottleGlass(canvas, bottle, mould);
 
     // The label is painted a little finer than the picture, because its sides are squeezed.
-    const QSizeF sheet(mould.body.sheetWidth(labelHeight(bottle.shape)), mould.labelTo - mould.labelFrom);
+    const QSizeF sheet(mould.body.sheetWidth(std::midpoint(mould.labelFrom, mould.labelTo)),
+                       mould.labelTo - mould.labelFrom);
     const double fineness = 1.25 * std::abs(canvas.transform().m11());
     mould.body.wrap(canvas, paintLabel(bottle.label, (sheet * fineness).toSize()), mould.labelFrom, mould.labelTo);
 

@@ -19,8 +19,8 @@ struct Bottle {
 /// The bottle's outline, in millimetres: a wine bottle is about 300 high.
 const Vessel& bottleBody(Bottle::Shape shape);
 
-/// The height of the label's middle.
-double labelHeight(Bottle::Shape shape);
+/// The height of the label's upper edge.
+double labelTop(Bottle::Shape shape);
 
 /// Stands the bottle on `foot`, at `scale` pixels to the millimetre.
 void paintBottle(Canvas& canvas, const Bottle& bottle, QPointF foot, double scale);

@@ -28,8 +28,6 @@ void paintSaucer(Canvas& canvas, const QColor& china)
     disc(-4, 70, linearGradient({-70, -20}, {70, 20}, {{0, china}, {1, mix(china, shade, 0.4)}}));
     disc(-3.5, 65, linearGradient({-65, -20}, {65, 20}, {{0, mix(china, shade, 0.35)}, {0.6, china}}));
     canvas.glow({9, 0}, 52, 21, faded(QColor(0x24160C), 0.6));
-    paintCoffeeBean(canvas, {-44, 8}, 25);
-    paintCoffeeBean(canvas, {-33, 14}, -30);
 }
 
 /// What floats on the drink, seen from straight above in a circle of radius 1.
@@ -83,6 +81,10 @@ void paintCup(Canvas& canvas, const Cup& cup, QPointF foot, double scale)
     canvas.translate(foot);
     canvas.scale(scale, scale);
     paintSaucer(canvas, cup.china);
+    if (cup.top != Cup::Top::Clear) {
+        paintCoffeeBean(canvas, {-44, 8}, 25);
+        paintCoffeeBean(canvas, {-33, 14}, -30);
+    }
 
     QPainterPath handle({41, -44});
     handle.cubicTo(68, -54, 72, -22, 32, -15);

@@ -33,12 +33,15 @@ const Glassware& glasswareOf(Glass::Shape shape)
 {
     using enum Glass::Shape;
     static const std::map<Glass::Shape, Glassware> shelf{
-        {RedWine, {stemmed(36, {{92, 7}, {99, 21}, {112, 36}, {136, 44}, {172, 40}, {210, 31}}), 94, 143}},
-        {WhiteWine, {stemmed(33, {{92, 6}, {99, 18}, {112, 31}, {136, 38}, {168, 35}, {200, 28.5}}), 94, 147}},
+        {RedWine,
+         {stemmed(36, {{92, 7}, {98, 20}, {109, 33}, {124, 41.5}, {142, 44}, {172, 40.5}, {210, 31}}), 94, 143}},
+        {WhiteWine,
+         {stemmed(33, {{92, 6}, {98, 17}, {109, 28.5}, {124, 36}, {141, 38}, {168, 35.3}, {200, 28.5}}), 94, 147}},
+        {Balloon, {stemmed(37, {{72, 8}, {78, 23}, {91, 39}, {109, 49}, {130, 52}, {158, 48.5}, {186, 40}}), 74, 160}},
         {Flute, {stemmed(31, {{84, 5}, {96, 13}, {120, 22.5}, {160, 27}, {218, 23}}), 87, 190, 4}},
         {Copita, {stemmed(29, {{60, 6}, {67, 17}, {80, 27}, {98, 30.5}, {130, 26}, {158, 21}}), 62, 106}},
         {Snifter, {stemmed(35, {{32, 8}, {38, 25}, {50, 40}, {72, 47}, {102, 41}, {130, 29}}), 34, 66}},
-        {Rocks, {{{{0, 35}, {3, 38}, {92, 42}}, glassTilt}, 15, 62}},
+        {Rocks, {{{{0, 35}, {3, 38}, {92, 42}}, glassTilt}, 15, 68}},
         {Highball, {{{{0, 28}, {3, 31}, {150, 34}}, glassTilt}, 14, 130}},
         {Martini, {stemmed(37, {{96, 5}, {104, 12}, {134, 36}, {162, 58}}), 98, 151}},
         {Coupe, {stemmed(36, {{90, 8}, {95, 24}, {106, 41}, {122, 50}, {142, 52}}), 92, 133}},
@@ -48,27 +51,47 @@ const Glassware& glasswareOf(Glass::Shape shape)
     return shelf.at(shape);
 }
 
+/// A cube seen across one edge, around the origin.
+void paintIceCube(Canvas& canvas, Random& random)
+{
+    const double edge = random.between(-6, 6);
+    const QPointF corner(edge, -5);
+    const QPointF top(-edge, -16);
+    const QPointF left(-14, -11);
+    const QPointF right(14, -11);
+    const QPointF bottom(edge, 16);
+    const QPointF drop(0, 21);
+    const auto face = [&](const QPolygonF& corners, double brightness) {
+        const QRectF box = corners.boundingRect();
+        canvas.setBrush(linearGradient(box.topLeft(), box.bottomRight(),
+                                       {{0, faded(Qt::white, brightness)}, {1, faded(Qt::white, brightness * 0.2)}}));
+        canvas.drawPolygon(corners);
+    };
+    canvas.setPen(QPen(QColor(40, 50, 60, 16), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    face(QPolygonF({left, top, right, corner}), 0.6);
+    face(QPolygonF({left, corner, bottom, left + drop}), 0.36);
+    face(QPolygonF({corner, right, right + drop, bottom}), 0.16);
+    canvas.setPen(Qt::NoPen);
+    for (const QPointF end : {left, right, bottom})
+        canvas.fillPath(pointedLeaf(corner, end, 1.3), faded(Qt::white, 0.6));
+    canvas.fillPath(pointedLeaf(right + drop, bottom, 1.4), faded(Qt::white, 0.35));
+    canvas.glow({0, 3}, 7, 7, faded(Qt::white, 0.25));
+}
+
 void paintIce(Canvas& canvas, const Vessel& hollow, const Glassware& ware, Random& random)
 {
-    constexpr double half = 13;
+    constexpr double reach = 17;
     double side = 1;
-    for (double height = ware.level - 6; height > ware.floor + half; height -= 19) {
+    for (double height = ware.level - 5; height > ware.floor + reach;) {
+        const double room = std::max(hollow.radius(height - reach / 2) - reach - 1, 0.0);
         side = -side;
         canvas.save();
-        canvas.translate(side * std::max(hollow.radius(height - half) - half * 1.5, 0.0) * 0.85, -height);
-        canvas.rotate(random.between(-28, 28));
-        canvas.setBrush(linearGradient({-half, -half}, {half, half},
-                                       {{0, faded(Qt::white, 0.5)},
-                                        {0.4, faded(Qt::white, 0.1)},
-                                        {0.8, faded(Qt::white, 0.06)},
-                                        {1, faded(Qt::white, 0.3)}}));
-        canvas.setPen(QPen(
-            linearGradient({-half, -half}, {half, half}, {{0, faded(Qt::white, 0.75)}, {1, QColor(90, 90, 95, 50)}}),
-            0.6));
-        canvas.drawRoundedRect(QRectF(-half, -half, 2 * half, 2 * half), 4.5, 4.5);
-        canvas.fillPath(pointedLeaf({-half + 3, -half + 4.5}, {half - 4, -half + 3}, 2), faded(Qt::white, 0.5));
-        canvas.fillPath(pointedLeaf({half - 4, -half + 5}, {half - 5, half - 3}, 2.4), faded(Qt::white, 0.18));
+        canvas.translate(side * room * random.between(0.6, 0.95), -height);
+        canvas.rotate(random.between(-30, 30));
+        paintIceCube(canvas, random);
         canvas.restore();
+        // A wide glass has room for two cubes side by side.
+        height -= room > reach ? 13 : 19;
     }
 }
 
@@ -92,7 +115,7 @@ void paintDrink(Canvas& canvas, const Glass& glass, const Glassware& ware)
     const double depth = ware.level - ware.floor;
     const double glowHeight = ware.floor + depth * 0.42;
     canvas.glow({hollow.radius(glowHeight) * 0.15, -glowHeight}, hollow.radius(glowHeight) * 0.75, depth * 0.4,
-                faded(glass.drink.lighter(165), 0.55));
+                faded(glowOf(glass.drink), 0.65));
     canvas.setBrush(linearGradient(
         surface.topLeft(), surface.topRight(),
         {{0, mix(glass.drink, Qt::white, 0.22)}, {0.55, glass.drink.darker(125)}, {1, glass.drink.lighter(115)}}));
@@ -117,7 +140,7 @@ void paintDrink(Canvas& canvas, const Glass& glass, const Glassware& ware)
 void paintCrystal(Canvas& canvas, const Glass& glass, const Glassware& ware)
 {
     const Vessel& body = ware.body;
-    const QColor edge(150, 152, 156, 150);
+    const QColor edge(132, 136, 142, 165);
     const QPen glint(
         linearGradient(
             {-body.widest(), 0}, {body.widest(), 0},
@@ -125,11 +148,14 @@ void paintCrystal(Canvas& canvas, const Glass& glass, const Glassware& ware)
         0.65, Qt::SolidLine, Qt::FlatCap);
 
     const bool hasStem = body.radius(12) < 10;
-    const double from = hasStem ? 4 : 0;
+    const double from = hasStem ? 7 : 0;
     if (hasStem) {
         canvas.setPen(QPen(edge, 0.45));
         canvas.setBrush(QColor(170, 174, 180, 45));
         canvas.drawEllipse(body.ring(1.4));
+        // The stem flares into the foot without an edge of its own.
+        canvas.fillSoft(body.wall(3, 8), faded(edge, 0.55), 0.7);
+        canvas.fillPath(pointedLeaf({-3, -6}, {-0.7 * body.radius(0), -0.5}, 1.6), faded(Qt::white, 0.55));
     }
     // The solid glass below the drink takes a little of its colour.
     body.shade(canvas, body.wall(from, ware.floor),

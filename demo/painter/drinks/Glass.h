@@ -7,7 +7,20 @@ namespace tarvex::paint::drinks {
 
 /// A glass with a drink in it.
 struct Glass {
-    enum class Shape { RedWine, WhiteWine, Flute, Copita, Snifter, Rocks, Highball, Martini, Coupe, Pint, Toddy };
+    enum class Shape {
+        RedWine,
+        WhiteWine,
+        Balloon,
+        Flute,
+        Copita,
+        Snifter,
+        Rocks,
+        Highball,
+        Martini,
+        Coupe,
+        Pint,
+        Toddy
+    };
     enum class Texture { Still, Sparkling, Iced, IcedSparkling };
 
     Shape shape = Shape::RedWine;

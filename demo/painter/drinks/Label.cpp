@@ -140,7 +140,7 @@ QImage paintLabel(const Label& label, QSize size)
     if (label.layout != Label::Layout::Pictorial)
         paintEmblem(canvas, label.emblem, strip(0.1, 0.39), label.inks, label.title);
 
-    const QRectF titleBox = strip(0.42, 0.72);
+    const QRectF titleBox = strip(0.425, 0.705);
     if (label.lettering == Label::Lettering::Capitals) {
         writeFitted(canvas, label.title.toUpper(), {.size = 12, .tracking = 0.06}, titleBox, label.inks.text);
     } else {

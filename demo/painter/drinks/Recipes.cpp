@@ -21,7 +21,7 @@ constexpr QRgb leafGreen = 0x8C56701A;
 constexpr QRgb brown = 0xC8421E06;
 constexpr QRgb paleBlue = 0x5A5AB4DC;
 constexpr QRgb cobalt = 0xB41446A0;
-constexpr QRgb colourless = 0x46D2E4EC;
+constexpr QRgb colourless = 0x38B9DCF0;
 constexpr QRgb noHead = 0x00000000;
 
 /// The first recipe of a list whose `words` occur is taken. Each list ends with one that takes everything.
@@ -54,7 +54,7 @@ struct CupRecipe {
 // clang-format off
 const std::vector<BottleRecipe> wineRecipes{
     {"^sparkling.*rosé", {B::Sparkling}, {flint}, G::Flute, 0xF0F2A088, Sparkling, 0xFFFCEDE6},
-    {"^sparkling", {B::Sparkling}, {darkGreen}, G::Flute, 0xEBEBCF7A, Sparkling, 0xFFFCF6E2},
+    {"^sparkling", {B::Sparkling}, {darkGreen}, G::Flute, 0xF8F4D880, Sparkling, 0xFFFCF6E2},
     {"^fortified.*(fino|manzanilla)", {B::Port}, {darkGreen}, G::Copita, 0xEBE6CC72},
     {"^fortified.*(ruby|vintage)", {B::Port}, {darkGreen}, G::Copita, 0xFF5E0A1C},
     {"^fortified", {B::Port}, {darkGreen, brown}, G::Copita, 0xFF9A4210},
@@ -62,11 +62,11 @@ const std::vector<BottleRecipe> wineRecipes{
     {"^ros", {B::Burgundy, B::Bordeaux, B::Hock}, {flint}, G::WhiteWine, 0xF5F4937E},
     {"^orange", {B::Burgundy}, {flint}, G::WhiteWine, 0xFAE88C2C},
     {"^white.*(riesling|gewürz|veltliner|albariño|mosel|alsace)", {B::Hock}, {leafGreen, brown}, G::WhiteWine,
-     0xE6EAD884},
-    {"^white.*(chardonnay|burgundy|chablis)", {B::Burgundy}, {leafGreen}, G::WhiteWine, 0xEBEBD078},
-    {"^white", {B::Bordeaux, B::Burgundy}, {flint, flint, leafGreen}, G::WhiteWine, 0xE6EAD884},
-    {"pinot|burgundy|syrah|shiraz|rhône|garnacha", {B::Burgundy}, {darkGreen}, G::RedWine, 0xFF8A1228},
-    {"", {B::Bordeaux, B::Bordeaux, B::Bordeaux, B::Burgundy}, {darkGreen}, G::RedWine, 0xFF740E26},
+     0xF5F2E08C},
+    {"^white.*(chardonnay|burgundy|chablis)", {B::Burgundy}, {leafGreen}, G::WhiteWine, 0xF5F2D678},
+    {"^white", {B::Bordeaux, B::Burgundy}, {flint, flint, leafGreen}, G::WhiteWine, 0xF5F2E08C},
+    {"pinot|burgundy|syrah|shiraz|rhône|garnacha", {B::Burgundy}, {darkGreen}, G::RedWine, 0xFF821420},
+    {"", {B::Bordeaux, B::Bordeaux, B::Bordeaux, B::Burgundy}, {darkGreen}, G::RedWine, 0xFF660C1C},
 };
 
 const std::vector<BottleRecipe> liquorRecipes{
@@ -76,7 +76,7 @@ const std::vector<BottleRecipe> liquorRecipes{
     {"\\bgin", {B::Flask}, {paleBlue, cobalt, leafGreen}, G::Highball, colourless, IcedSparkling, noHead,
      Garnish::Lemon},
     {"vodka|grappa|orujo|pisco", {B::Tall}, {flint}, G::Copita, colourless},
-    {"tequila|mezcal", {B::Flask, B::Tall}, {flint}, G::Copita, 0xDCE8C672},
+    {"tequila|mezcal", {B::Flask, B::Tall}, {flint}, G::Copita, 0xF0F2C862},
     {"limon|lemon", {B::Tall}, {flint}, G::Copita, 0xFFF0DA48},
     {"herb", {B::Tall}, {flint}, G::Copita, 0xF5B4B432},
     {"cream", {B::Whisky}, {brown}, G::Rocks, 0xFFDCBE96, Iced},
@@ -98,16 +98,16 @@ const std::vector<BottleRecipe> waterRecipes{
 
 const std::vector<GlassRecipe> cocktailRecipes{
     {"espresso", G::Coupe, 0xFF3C1E0E, Still, Garnish::CoffeeBeans, 0xFFDCB88A},
-    {"martini", G::Martini, 0x8CE4E8C8, Still, Garnish::Olive},
+    {"martini", G::Martini, 0xB4F0F2CC, Still, Garnish::Olive},
     {"negroni|americano|boulevardier", G::Rocks, 0xFFD23418, Iced, Garnish::Orange},
     {"old.fashioned", G::Rocks, 0xFFC86E1A, Iced, Garnish::Twist},
     {"manhattan", G::Martini, 0xFAB44A1A, Still, Garnish::Cherry},
     {"cosmo", G::Martini, 0xFAE8486A, Still, Garnish::Twist},
-    {"mojito|julep|mint", G::Highball, 0xC8C8DE96, IcedSparkling, Garnish::Mint},
-    {"margarita|daiquiri|gimlet", G::Coupe, 0xEBD8E296, Still, Garnish::Lime},
+    {"mojito|julep|mint", G::Highball, 0xE6CDE68C, IcedSparkling, Garnish::Mint},
+    {"margarita|daiquiri|gimlet", G::Coupe, 0xF5E2EC96, Still, Garnish::Lime},
     {"caipirinha|mule", G::Rocks, 0xD2D2DE8C, Iced, Garnish::Lime},
-    {"spritz", G::RedWine, 0xFFF46E1A, IcedSparkling, Garnish::Orange},
-    {"sangr", G::RedWine, 0xFF9A142C, Iced, Garnish::Orange},
+    {"spritz", G::Balloon, 0xFFF46E1A, IcedSparkling, Garnish::Orange},
+    {"sangr", G::Balloon, 0xFF9A142C, Iced, Garnish::Orange},
     {"sour", G::Coupe, 0xFFECC864, Still, Garnish::Twist, 0xFFFCF8EC},
     {"bellini|mimosa", G::Flute, 0xFFF8B25E, Sparkling, Garnish::None, 0xFFFCF0DC},
     {"kir|royal", G::Flute, 0xFFC82846, Sparkling, Garnish::None, 0xFFFCE6E6},
@@ -169,7 +169,7 @@ Serving poured(const GlassRecipe& recipe)
 
 Serving brewed(const CupRecipe& recipe, const Drink& drink)
 {
-    constexpr std::array<QRgb, 4> glazes{0xFBF8F2, 0xFBF8F2, 0x3F7478, 0x8C2F42};
+    constexpr std::array<QRgb, 4> glazes{0xFBF8F2, 0x3F7478, 0x8C2F42, 0x35486B};
     return {.cup = Cup{recipe.top, QColor(recipe.drink), QColor(Random(drink.name).pick(glazes))}};
 }
 

@@ -21,7 +21,7 @@ void paintServing(Canvas& canvas, const Serving& serving, const QRectF& box);
 /// All of it on a transparent ground.
 QImage paintCutOut(const Serving& serving, QSize size);
 
-/// A square view on the table of a dim bar, close enough to read the label if there is one.
-QImage paintCloseUp(const Serving& serving, int side);
+/// The same from so close that the label can be read, if there is one.
+QImage paintCloseUp(const Serving& serving, QSize size);
 
 } // namespace tarvex::paint::drinks

@@ -38,7 +38,9 @@ float mirroredLight(Normal normal)
     const float haze = 0.07F * band(-1.0F, -0.3F, 0.35F, bearing);
     const float strip = 0.22F * band(1.0F, 1.22F, 0.06F, bearing);
     const float rim = (bearing < 0 ? 0.3F : 0.42F) * ramp(2.3F, 4.5F, std::abs(bearing));
-    return std::clamp((window + strip) * band(-0.8F, 0.93F, 0.06F, y) + haze + rim, 0.0F, 1.0F);
+    // Where a shoulder mirrors the ceiling, every bearing meets in one point; no light may reach it.
+    const float low = band(-0.8F, 0.9F, 0.08F, y);
+    return std::clamp((window + strip + haze) * low + rim * float(ramp(0.25, 0.6, std::abs(normal.x))), 0.0F, 1.0F);
 }
 
 /// 0 where a material shows its dark colour, 1 where it shows its light one.
@@ -110,10 +112,13 @@ Material Material::crystal()
 
 Material Material::liquid(const QColor& colour)
 {
-    QColor depth = QColor::fromHsvF(std::max(colour.hsvHueF() - 0.02F, 0.0F),
-                                    std::min(colour.hsvSaturationF() * 1.35F, 1.0F), colour.valueF() * 0.5F);
-    depth.setAlphaF(std::sqrt(colour.alphaF()));
-    return {Finish::Clear, colour, colour.hsvHueF() > 0.9F ? colour.darker(230) : depth};
+    // A longer way through a drink deepens its colour towards red, and dims a dark drink more than a pale one.
+    const float hue = colour.hsvHueF();
+    const float value = colour.valueF();
+    const QColor depth = QColor::fromHsvF(hue < 0.5F ? std::max(hue - 0.025F, 0.0F) : hue,
+                                          std::min(colour.hsvSaturationF() * 1.6F, 1.0F), value * (0.2F + 0.5F * value),
+                                          std::pow(colour.alphaF(), 0.6F));
+    return {Finish::Clear, colour, depth};
 }
 
 Material Material::foil(const QColor& colour)
@@ -245,6 +250,13 @@ void Vessel::wrap(Canvas& canvas, const QImage& sheet, double from, double to) c
             return blend(0, sheen, ramp(1.01F, 0.99F, std::abs(turn)));
         };
     });
+}
+
+QColor glowOf(const QColor& drink)
+{
+    const float hue = drink.hsvHueF() + (drink.hsvHueF() < 0.14F ? 0.02F : 0.01F);
+    return QColor::fromHsvF(std::fmod(hue, 1.0F), drink.hsvSaturationF() * 0.9F, std::min(drink.valueF() * 1.7F, 1.0F),
+                            drink.alphaF());
 }
 
 void paintFootShadow(Canvas& canvas, double radius, double strength)

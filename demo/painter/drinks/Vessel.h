@@ -70,6 +70,9 @@ private:
     double m_tilt;
 };
 
+/// The colour of the light that gathers inside a drink.
+QColor glowOf(const QColor& drink);
+
 /// The shadow that something with a foot of `radius` casts on the table around the origin.
 void paintFootShadow(Canvas& canvas, double radius, double strength);
 
