@@ -131,7 +131,7 @@ void paintFoilCollar(Canvas& canvas, const Bottle& bottle, const Mould& mould)
     canvas.setBrush(collar);
     canvas.drawEllipse(seal, 11, 11);
     paintEmblem(canvas, Emblem::Wreath, {seal - QPointF(20, 8.5), QSizeF(40, 17)}, {collar, giltColour, giltColour},
-                bottle.label.title);
+                bottle.label.house);
 }
 
 void paintClosure(Canvas& canvas, const Bottle& bottle, const Mould& mould)

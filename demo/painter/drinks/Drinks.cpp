@@ -10,56 +10,69 @@ namespace tarvex::paint::drinks {
 
 namespace {
 
-/// One of the two picture columns of a drink.
+/// One of the two kinds of picture that a drink may have.
 struct PictureKind {
-    QString column;
-    QSize size;
-    QSize thumbnailSize;
+    QString table;
     QImage (*paint)(const Serving&, QSize);
 };
 
-const PictureKind pictureKinds[] = {
-    {"imagen_principal", {300, 640}, {120, 200}, paintCutOut},
-    {"imagen_detalle", {640, 640}, {128, 128}, paintCloseUp},
-};
+const PictureKind pictureKinds[] = {{"imagen_principal", paintCutOut}, {"imagen_detalle", paintCloseUp}};
 
-/// An item's value, or nothing where its category has no such column.
-QString textOf(const QSqlRecord& item, const QString& column)
-{
-    return item.contains(column) ? item.value(column).toString() : QString();
-}
-
-/// The name of the row of the look-up table `table` that the item refers to.
-QString lookUp(const QSqlRecord& item, const QString& table)
+/// The first value that `statement` finds for `id`; empty when there is none, or no such table.
+QString lookUp(const QString& statement, const QVariant& id)
 {
     QSqlQuery query;
-    query.prepare(QString("SELECT \"%1\" FROM \"%1\" WHERE ID = ?").arg(table));
-    query.addBindValue(textOf(item, "ID_" + table));
+    query.prepare(statement);
+    query.addBindValue(id);
     return query.exec() && query.next() ? query.value(0).toString() : QString();
 }
 
-Drink drinkOf(int category, const QSqlRecord& item)
+Drink drinkOf(const QSqlRecord& category, const QSqlRecord& item)
 {
-    return {.category = Drink::Category(category),
-            .name = textOf(item, "nombre"),
-            .type = lookUp(item, "tipo"),
-            .origin = lookUp(item, "region"),
-            .vintage = textOf(item, "anada")};
+    // The categories differ in their columns.
+    const auto value = [&](const QString& column) { return item.contains(column) ? item.value(column) : QVariant(); };
+    const auto nameIn = [&](const QString& table) {
+        return lookUp(QString(R"(SELECT "%1" FROM "%1" WHERE ID = ?)").arg(table), value("ID_" + table));
+    };
+    const auto english = [](const QString& table, const QString& column, const QVariant& id) {
+        return lookUp(QString("SELECT %2 FROM %1_texto WHERE ID_idioma = 1 AND ID_%1 = ?").arg(table, column), id);
+    };
+    const QString table = category.value("tabla").toString();
+    const QString mainGrape = "SELECT componente FROM %1_componente AS blend JOIN componente "
+                              "ON componente.ID = ID_componente WHERE ID_%1 = ? ORDER BY blend.ID";
+    return {.category = Drink::Category(category.value("ID").toInt()),
+            .name = item.contains("nombre") ? value("nombre").toString() : english(table, "nombre", value("ID")),
+            .type = english("tipo", "tipo_texto", value("ID_tipo")),
+            .origin = nameIn(item.contains("ID_do") ? "do" : "region"),
+            .vintage = value("anada").toString(),
+            .grape = lookUp(mainGrape.arg(table), value("ID")),
+            .house = nameIn("productor")};
 }
 
-void addPictures(Jobs& jobs, int category, const QSqlRecord& item)
+/// From a text such as "300x640".
+QSize sizeOf(const QVariant& dimensions)
+{
+    const QString text = dimensions.toString();
+    return {text.section('x', 0, 0).toInt(), text.section('x', 1).toInt()};
+}
+
+void addPictures(Jobs& jobs, const QSqlRecord& category, const QSqlRecord& item)
 {
     const Serving serving = servingFor(drinkOf(category, item));
-    for (const PictureKind& kind : pictureKinds) {
-        const QString folder = QString("local/images/ct%1/%2/").arg(category).arg(kind.column);
-        if (const QString file = textOf(item, kind.column); !file.isEmpty())
-            jobs.emplace_back(folder + file, [serving, &kind] { return kind.paint(serving, kind.size); });
-        if (const QString file = textOf(item, kind.column + "_tn"); !file.isEmpty()) {
-            // Painted at twice the size, so that lettering and highlights are averaged rather than skipped.
-            jobs.emplace_back(folder + "tn/" + file, [serving, size = kind.thumbnailSize] {
+    for (const auto& [table, paint] : pictureKinds) {
+        const QVariant id = item.value("ID_" + table);
+        if (id.isNull())
+            continue;
+        const QString folder = QString("local/images/ct%1/%2/").arg(category.value("ID").toString(), table);
+        jobs.emplace_back(
+            folder + lookUp(QString("SELECT %1 FROM %1 WHERE ID = ?").arg(table), id),
+            [serving, paint, size = sizeOf(category.value(table + "_dim"))] { return paint(serving, size); });
+        // A thumbnail is painted at twice its size, so that lettering and highlights are averaged, not skipped.
+        jobs.emplace_back(
+            folder + "tn/" + lookUp(QString("SELECT %1_tn FROM %1 WHERE ID = ?").arg(table), id),
+            [serving, size = sizeOf(category.value(table + "_dim_tn"))] {
                 return paintCutOut(serving, size * 2).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             });
-        }
     }
 }
 
@@ -74,11 +87,11 @@ Jobs pictureJobs(const Sources& sources)
         return {};
 
     Jobs jobs;
-    QSqlQuery categories("SELECT ID, tabla FROM categoria WHERE cod_tipo_categoria <> 99");
+    QSqlQuery categories("SELECT * FROM categoria WHERE cod_tipo_categoria <> 99");
     while (categories.next()) {
-        QSqlQuery items(QString("SELECT * FROM \"%1\"").arg(categories.value("tabla").toString()));
+        QSqlQuery items("SELECT * FROM " + categories.value("tabla").toString());
         while (items.next())
-            addPictures(jobs, categories.value("ID").toInt(), items.record());
+            addPictures(jobs, categories.record(), items.record());
     }
     return jobs;
 }

@@ -113,13 +113,15 @@ void paintLabelGround(Canvas& canvas, const Label& label, const QRectF& paper)
 
 } // namespace
 
-Label Label::designed(QString title, QString subtitle, QString vintage)
+Label Label::designed(const QString& house, QString title, QString subtitle, QString vintage)
 {
-    Random random(title);
-    return {.title = std::move(title),
+    const Inks inks = Random(title).pick(labelInks);
+    Random random(house);
+    return {.house = house,
+            .title = std::move(title),
             .subtitle = std::move(subtitle),
             .vintage = std::move(vintage),
-            .inks = random.pick(labelInks),
+            .inks = inks,
             .layout = Layout(random.below(4)),
             .lettering = Lettering(random.below(3)),
             .emblem = Emblem(random.below(emblemCount))};
@@ -138,7 +140,7 @@ QImage paintLabel(const Label& label, QSize size)
 
     paintLabelGround(canvas, label, {-labelWidth / 2, 0, labelWidth, height});
     if (label.layout != Label::Layout::Pictorial)
-        paintEmblem(canvas, label.emblem, strip(0.1, 0.39), label.inks, label.title);
+        paintEmblem(canvas, label.emblem, strip(0.1, 0.39), label.inks, label.house);
 
     const QRectF titleBox = strip(0.425, 0.705);
     if (label.lettering == Label::Lettering::Capitals) {

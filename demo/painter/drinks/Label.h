@@ -11,8 +11,10 @@ struct Label {
     enum class Layout { Framed, Banded, Plain, Pictorial };
     enum class Lettering { Capitals, Italic, Roman };
 
+    /// Gives the emblem its initial.
+    QString house;
     QString title;
-    /// The small line below the title: where the drink comes from, or what it is.
+    /// The small line below the title: where the drink comes from.
     QString subtitle;
     QString vintage;
     Inks inks;
@@ -20,8 +22,8 @@ struct Label {
     Lettering lettering = Lettering::Capitals;
     Emblem emblem = Emblem::Estate;
 
-    /// A design chosen by chance; the same title gives the same one.
-    static Label designed(QString title, QString subtitle, QString vintage);
+    /// The labels of one house share their design, and differ in their inks.
+    static Label designed(const QString& house, QString title, QString subtitle, QString vintage);
 };
 
 /// The label lying flat.

@@ -16,7 +16,7 @@ using enum Glass::Texture;
 
 // Colours are 0xAARRGGBB from here on: what is pale lets the ground show through.
 constexpr QRgb flint = 0x00000000;
-constexpr QRgb darkGreen = 0xD2161F0C;
+constexpr QRgb darkGreen = 0xD21E2C10;
 constexpr QRgb leafGreen = 0x8C56701A;
 constexpr QRgb brown = 0xC8421E06;
 constexpr QRgb paleBlue = 0x5A5AB4DC;
@@ -53,19 +53,21 @@ struct CupRecipe {
 
 // clang-format off
 const std::vector<BottleRecipe> wineRecipes{
-    {"^sparkling.*rosé", {B::Sparkling}, {flint}, G::Flute, 0xF0F2A088, Sparkling, 0xFFFCEDE6},
+    {"^sparkling.*ros(é|at)", {B::Sparkling}, {flint}, G::Flute, 0xF0F2A088, Sparkling, 0xFFFCEDE6},
     {"^sparkling", {B::Sparkling}, {darkGreen}, G::Flute, 0xF8F4D880, Sparkling, 0xFFFCF6E2},
     {"^fortified.*(fino|manzanilla)", {B::Port}, {darkGreen}, G::Copita, 0xEBE6CC72},
     {"^fortified.*(ruby|vintage)", {B::Port}, {darkGreen}, G::Copita, 0xFF5E0A1C},
     {"^fortified", {B::Port}, {darkGreen, brown}, G::Copita, 0xFF9A4210},
-    {"^(sweet|dessert)", {B::Half}, {flint}, G::Copita, 0xFAE8A62A},
+    {"^sweet.*(ximénez|monastrell)", {B::Half}, {brown}, G::Copita, 0xFF4A160C},
+    {"^sweet", {B::Half}, {flint}, G::Copita, 0xFAE8A62A},
     {"^ros", {B::Burgundy, B::Bordeaux, B::Hock}, {flint}, G::WhiteWine, 0xF5F4937E},
-    {"^orange", {B::Burgundy}, {flint}, G::WhiteWine, 0xFAE88C2C},
-    {"^white.*(riesling|gewürz|veltliner|albariño|mosel|alsace)", {B::Hock}, {leafGreen, brown}, G::WhiteWine,
+    {"^orange|^natural.*(xarel|veltliner|blanc)", {B::Burgundy}, {flint}, G::WhiteWine, 0xFAE88C2C},
+    {"^white.*(riesling|veltliner|albariño|furmint)", {B::Hock}, {leafGreen, brown}, G::WhiteWine,
      0xF5F2E08C},
-    {"^white.*(chardonnay|burgundy|chablis)", {B::Burgundy}, {leafGreen}, G::WhiteWine, 0xF5F2D678},
+    {"^white.*(chardonnay|chenin|godello)", {B::Burgundy}, {leafGreen}, G::WhiteWine, 0xF5F2D678},
     {"^white", {B::Bordeaux, B::Burgundy}, {flint, flint, leafGreen}, G::WhiteWine, 0xF5F2E08C},
-    {"pinot|burgundy|syrah|shiraz|rhône|garnacha", {B::Burgundy}, {darkGreen}, G::RedWine, 0xFF821420},
+    {"cabernet|merlot|sangiovese", {B::Bordeaux}, {darkGreen}, G::RedWine, 0xFF660C1C},
+    {"^natural|pinot|syrah|shiraz|garnacha|grenache|nebbiolo|mencía", {B::Burgundy}, {darkGreen}, G::RedWine, 0xFF821420},
     {"", {B::Bordeaux, B::Bordeaux, B::Bordeaux, B::Burgundy}, {darkGreen}, G::RedWine, 0xFF660C1C},
 };
 
@@ -76,16 +78,16 @@ const std::vector<BottleRecipe> liquorRecipes{
     {"\\bgin", {B::Flask}, {paleBlue, cobalt, leafGreen}, G::Highball, colourless, IcedSparkling, noHead,
      Garnish::Lemon},
     {"vodka|grappa|orujo|pisco", {B::Tall}, {flint}, G::Copita, colourless},
-    {"tequila|mezcal", {B::Flask, B::Tall}, {flint}, G::Copita, 0xF0F2C862},
+    {"espadín|blanco", {B::Flask}, {flint}, G::Copita, colourless},
+    {"tequila", {B::Flask, B::Tall}, {flint}, G::Copita, 0xF0F2C862},
     {"limon|lemon", {B::Tall}, {flint}, G::Copita, 0xFFF0DA48},
-    {"herb", {B::Tall}, {flint}, G::Copita, 0xF5B4B432},
-    {"cream", {B::Whisky}, {brown}, G::Rocks, 0xFFDCBE96, Iced},
+    {"herb|hierbas", {B::Tall}, {flint}, G::Copita, 0xF5B4B432},
     {"", {B::Tall, B::Decanter}, {flint}, G::Copita, 0xFFB4461A},
 };
 
 const std::vector<BottleRecipe> beerRecipes{
     {"stout|porter|dark|black", {B::Beer}, {brown}, G::Pint, 0xFF2E160A, Still, 0xFFE6CCA4},
-    {"amber|red|abbey|dubbel|bock|brown", {B::Beer}, {brown}, G::Pint, 0xFFB4561A, Sparkling, 0xFFF6E8CE},
+    {"amber|red|abbey|dubbel|bock|brown|tostada", {B::Beer}, {brown}, G::Pint, 0xFFB4561A, Sparkling, 0xFFF6E8CE},
     {"wheat|weiss|\\bwit", {B::Beer}, {brown}, G::Pint, 0xFFF0C456, Still, 0xFFFCF8EC},
     {"\\bale|\\bipa", {B::Beer}, {brown}, G::Pint, 0xFFE0901E, Sparkling, 0xFFFAF0DA},
     {"", {B::Beer}, {leafGreen}, G::Pint, 0xFFEEB42A, Sparkling, 0xFFFCF8EC},
@@ -103,35 +105,24 @@ const std::vector<GlassRecipe> cocktailRecipes{
     {"old.fashioned", G::Rocks, 0xFFC86E1A, Iced, Garnish::Twist},
     {"manhattan", G::Martini, 0xFAB44A1A, Still, Garnish::Cherry},
     {"cosmo", G::Martini, 0xFAE8486A, Still, Garnish::Twist},
-    {"mojito|julep|mint", G::Highball, 0xE6CDE68C, IcedSparkling, Garnish::Mint},
+    {"mojito|julep|cooler", G::Highball, 0xE6CDE68C, IcedSparkling, Garnish::Mint},
     {"margarita|daiquiri|gimlet", G::Coupe, 0xF5E2EC96, Still, Garnish::Lime},
-    {"caipirinha|mule", G::Rocks, 0xD2D2DE8C, Iced, Garnish::Lime},
     {"spritz", G::Balloon, 0xFFF46E1A, IcedSparkling, Garnish::Orange},
     {"sangr", G::Balloon, 0xFF9A142C, Iced, Garnish::Orange},
-    {"sour", G::Coupe, 0xFFECC864, Still, Garnish::Twist, 0xFFFCF8EC},
-    {"bellini|mimosa", G::Flute, 0xFFF8B25E, Sparkling, Garnish::None, 0xFFFCF0DC},
-    {"kir|royal", G::Flute, 0xFFC82846, Sparkling, Garnish::None, 0xFFFCE6E6},
-    {"mary", G::Highball, 0xFFC8301A, Iced, Garnish::Lemon},
-    {"colada", G::Toddy, 0xFFF6E6B4, Still, Garnish::Lemon, 0xFFFCF8EC},
     {"tonic|collins|fizz", G::Highball, 0x78DCE8DC, IcedSparkling, Garnish::Lemon},
+    {"berry", G::Highball, 0xFAEE5A78, IcedSparkling, Garnish::Lemon},
     {"", G::Highball, 0xFAF08C50, IcedSparkling, Garnish::Orange},
 };
 
 const std::vector<GlassRecipe> coffeeInGlassRecipes{
-    {"irish|vienn", G::Toddy, 0xFF3C1C0C, Still, Garnish::CoffeeBeans, 0xFFFAF0DC},
-    {"iced|cold", G::Highball, 0xFF6E3A18, Iced, Garnish::None},
-    {"carajillo", G::Rocks, 0xFF46220E, Still, Garnish::CoffeeBeans, 0xFFD2A468},
+    {"latte", G::Toddy, 0xFFC08E5C, Still, Garnish::CoffeeBeans, 0xFFFAF0DC},
 };
 
 const std::vector<CupRecipe> cupRecipes{
     {"cappuccino|mocha", Cup::Top::Heart, 0xFFB06E34},
-    {"latte|white|leche", Cup::Top::Fern, 0xFFBC8044},
+    {"white", Cup::Top::Fern, 0xFFBC8044},
     {"cortado|macchiato", Cup::Top::MilkSpot, 0xFFA8682E},
-    {"chocolate", Cup::Top::Heart, 0xFF64361E},
-    {"green|matcha|mint", Cup::Top::Clear, 0xFFB4B450},
-    {"camomile|chamomile", Cup::Top::Clear, 0xFFE0B846},
-    {"\\btea|infusion|rooibos|earl", Cup::Top::Clear, 0xFFA8481A},
-    {"americano|filter", Cup::Top::Clear, 0xFF341A0C},
+    {"americano|pour-over", Cup::Top::Clear, 0xFF341A0C},
     {"", Cup::Top::Crema, 0xFFB06C2C},
 };
 // clang-format on
@@ -149,7 +140,8 @@ Serving bottled(const BottleRecipe& recipe, const Drink& drink)
 {
     Random random(drink.name + drink.type);
     const bool isWine = drink.category == Drink::Category::Wine;
-    Label label = Label::designed(drink.name, isWine ? drink.origin : drink.type, drink.vintage);
+    Label label = Label::designed(drink.house.isEmpty() ? drink.name.section(' ', 0, 0) : drink.house, drink.name,
+                                  drink.origin, drink.vintage);
     if (!isWine && label.emblem == Emblem::Grapes)
         label.emblem = Emblem::Compass;
     const QColor depth = QColor::fromRgba(recipe.drink);
@@ -177,7 +169,7 @@ Serving brewed(const CupRecipe& recipe, const Drink& drink)
 
 Serving servingFor(const Drink& drink)
 {
-    const QString words = QStringList{drink.type, drink.name, drink.origin}.join(' ');
+    const QString words = QStringList{drink.type, drink.name, drink.origin, drink.grape}.join(' ');
     switch (drink.category) {
     case Drink::Category::Wine:
         return bottled(*firstSuiting(wineRecipes, words), drink);

@@ -14,9 +14,11 @@ struct Drink {
     QString type;
     QString origin;
     QString vintage;
+    QString grape;
+    QString house;
 };
 
-/// The bottle, glass or cup that suits the drink, going by the words in its name, type and origin.
+/// The bottle, glass or cup that suits the drink, going by the words in its type, name, origin and grape.
 Serving servingFor(const Drink& drink);
 
 } // namespace tarvex::paint::drinks
