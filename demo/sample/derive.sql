@@ -30,7 +30,7 @@ INSERT INTO imagen_principal
         UNION ALL SELECT ID, ID_imagen_principal FROM cerveza UNION ALL SELECT ID, ID_imagen_principal FROM agua)
     WHERE ID_imagen_principal;
 INSERT INTO imagen_detalle
-    SELECT ID_imagen_detalle, ID || '.jpg', ID || '.jpg' FROM (
+    SELECT ID_imagen_detalle, ID || '.png', ID || '.png' FROM (
         SELECT ID, ID_imagen_detalle FROM vino UNION ALL SELECT ID, ID_imagen_detalle FROM coctel
         UNION ALL SELECT ID, ID_imagen_detalle FROM cafe)
     WHERE ID_imagen_detalle;

@@ -159,7 +159,9 @@ WITH item (category, id, name, type, country, origin, producer, vintage, alcohol
     UNION ALL SELECT 6, c.ID, nombre, ID_tipo, ID_pais, region, NULL, NULL, NULL, ID_imagen_principal, ID_imagen_detalle
         FROM cafe c JOIN cafe_texto ON ID_cafe = c.ID AND ID_idioma = 1 LEFT JOIN region r ON r.ID = ID_region)
 SELECT category, item.id, name, type, tipo_texto AS type_name, country, pais_texto AS country_name, origin, producer,
-       vintage, alcohol, imagen_principal AS main_picture, imagen_detalle AS detail_picture
+       vintage, alcohol, imagen_principal AS main_picture, imagen_detalle AS detail_picture,
+       (SELECT componente FROM vino_componente blend JOIN componente c ON c.ID = ID_componente
+            WHERE category = 1 AND ID_vino = item.id ORDER BY blend.ID) AS main_grape
     FROM item
     LEFT JOIN tipo_texto t ON ID_tipo = type AND t.ID_idioma = 1
     LEFT JOIN pais_texto p ON ID_pais = country AND p.ID_idioma = 1
