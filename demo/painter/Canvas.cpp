@@ -15,8 +15,12 @@ namespace {
 using Channels = float __attribute__((vector_size(16)));
 using ChannelBytes = uchar __attribute__((vector_size(4)));
 
+/// One number of a field, as a pixel with a single channel.
+using Level = float __attribute__((vector_size(4)));
+
 /// Replaces each value by the mean of those within `reach` of it. The ends count as going on for ever.
-void boxBlur(std::vector<Channels>& line, std::vector<Channels>& scratch, float reach)
+template <typename Value>
+void boxBlur(std::vector<Value>& line, std::vector<Value>& scratch, float reach)
 {
     const int last = int(line.size()) - 1;
     const int whole = int(reach);
@@ -24,11 +28,11 @@ void boxBlur(std::vector<Channels>& line, std::vector<Channels>& scratch, float 
     const float weight = 1 / (2 * reach + 1);
     const auto at = [&](int index) { return line[std::clamp(index, 0, last)]; };
 
-    Channels sum{};
+    Value sum{};
     for (int index = -whole; index <= whole; ++index)
         sum += at(index);
     for (int index = 0; index <= last; ++index) {
-        const Channels next = at(index + whole + 1);
+        const Value next = at(index + whole + 1);
         scratch[index] = (sum + (at(index - whole - 1) + next) * part) * weight;
         sum += next - at(index - whole);
     }
@@ -39,12 +43,13 @@ void boxBlur(std::vector<Channels>& line, std::vector<Channels>& scratch, float 
 template <typename Pixel>
 void blurLines(Pixel* pixels, int count, int lineStep, int length, int pixelStep, float reach)
 {
+    using Value = std::conditional_t<std::is_same_v<Pixel, Level>, Level, Channels>;
     constexpr float rounding = std::is_same_v<Pixel, ChannelBytes> ? 0.5 : 0;
-    std::vector<Channels> line(length);
-    std::vector<Channels> scratch(length);
+    std::vector<Value> line(length);
+    std::vector<Value> scratch(length);
     for (; count > 0; --count, pixels += lineStep) {
         for (int index = 0; index < length; ++index)
-            line[index] = __builtin_convertvector(pixels[index * pixelStep], Channels);
+            line[index] = __builtin_convertvector(pixels[index * pixelStep], Value);
         for (int pass = 0; pass < 3; ++pass)
             boxBlur(line, scratch, reach);
         for (int index = 0; index < length; ++index)
@@ -53,11 +58,12 @@ void blurLines(Pixel* pixels, int count, int lineStep, int length, int pixelStep
 }
 
 template <typename Pixel>
-void blurPixels(QImage& image, float reach)
+void blurPixels(void* data, QSize size, double radius)
 {
-    auto* pixels = reinterpret_cast<Pixel*>(image.bits());
-    blurLines(pixels, image.height(), image.width(), image.width(), 1, reach);
-    blurLines(pixels, image.width(), 1, image.height(), image.width(), reach);
+    const auto reach = float(std::sqrt(radius * radius + 0.25) - 0.5);
+    auto* pixels = static_cast<Pixel*>(data);
+    blurLines(pixels, size.height(), size.width(), size.width(), 1, reach);
+    blurLines(pixels, size.width(), 1, size.height(), size.width(), reach);
 }
 
 } // namespace
@@ -117,13 +123,17 @@ void Canvas::glow(QPointF centre, double radiusX, double radiusY, const QColor& 
 
 void blur(QImage& image, double radius)
 {
-    const auto reach = float(std::sqrt(radius * radius + 0.25) - 0.5);
     if (image.format() == QImage::Format_RGBX32FPx4) {
-        blurPixels<Channels>(image, reach);
+        blurPixels<Channels>(image.bits(), image.size(), radius);
     } else {
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
-        blurPixels<ChannelBytes>(image, reach);
+        blurPixels<ChannelBytes>(image.bits(), image.size(), radius);
     }
+}
+
+void blur(std::span<float> values, QSize size, double radius)
+{
+    blurPixels<Level>(values.data(), size, radius);
 }
 
 void addGrain(QImage& image, double strength, quint64 seed)

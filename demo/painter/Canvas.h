@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include <functional>
+#include <span>
 
 namespace tarvex::paint {
 
@@ -28,6 +29,8 @@ public:
 
 /// Close to a Gaussian blur whose standard deviation is `radius` pixels; its cost does not depend on the radius.
 void blur(QImage& image, double radius);
+/// The same for one number a pixel, row by row.
+void blur(std::span<float> values, QSize size, double radius);
 
 /// Fine grain of up to `strength` levels out of 255. Besides its look, it hides the steps of slow gradients.
 void addGrain(QImage& image, double strength, quint64 seed = 1);

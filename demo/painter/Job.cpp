@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QSaveFile>
-#include <QtConcurrentMap>
+#include <QThreadPool>
 
 #include <atomic>
 
@@ -37,16 +37,20 @@ Job fileJob(QString path, QByteArray contents)
 
 bool runJobs(const Jobs& jobs, const QString& folder)
 {
-    // Qt converts and scales large pictures on the global pool, which must not be filled by the jobs that wait for it.
-    QThreadPool pool;
+    // On the global pool, since from any other thread Qt hands large fills to that pool in slices, and the jobs then
+    // spend as long waking each other as painting.
+    QThreadPool& pool = *QThreadPool::globalInstance();
     std::atomic_bool succeeded = true;
-    QtConcurrent::blockingMap(&pool, jobs.begin(), jobs.end(), [&](const Job& job) {
-        const QFileInfo file(QDir(folder), job.path);
-        if (!QDir().mkpath(file.absolutePath()) || !job.write(file.absoluteFilePath())) {
-            qCritical("Could not make %s", qPrintable(file.absoluteFilePath()));
-            succeeded = false;
-        }
-    });
+    for (const Job& job : jobs) {
+        pool.start([&] {
+            const QFileInfo file(QDir(folder), job.path);
+            if (!QDir().mkpath(file.absolutePath()) || !job.write(file.absoluteFilePath())) {
+                qCritical("Could not make %s", qPrintable(file.absoluteFilePath()));
+                succeeded = false;
+            }
+        });
+    }
+    pool.waitForDone();
     return succeeded;
 }
 

@@ -1,31 +1,11 @@
 #include "painter/atlases/TagIcons.h"
 
-#include "painter/Canvas.h"
-#include "painter/Colour.h"
-#include "painter/drinks/Emblem.h"
+#include "painter/Badge.h"
+#include "painter/Figures.h"
 
 namespace tarvex::paint::atlases {
 
-// The symbols are drawn around the origin, with a white brush and a pen of the disc's colour.
 namespace {
-
-using drinks::pointedLeaf;
-
-QPolygonF starPolygon(QPointF centre, int points, double outer, double inner)
-{
-    QPolygonF star;
-    for (int corner = 0; corner < 2 * points; ++corner)
-        star << centre + QLineF::fromPolar(corner % 2 ? inner : outer, 90 + corner * 180.0 / points).p2();
-    return star;
-}
-
-void drawOrganicLeaf(Canvas& canvas)
-{
-    canvas.drawPath(pointedLeaf({-12, 12}, {14, -14}, 23));
-    canvas.drawLine(QPointF(-9, 9), QPointF(5, -5));
-    canvas.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap));
-    canvas.drawLine(QPointF(-10, 10), QPointF(-14, 14));
-}
 
 void drawOldVine(Canvas& canvas)
 {
@@ -78,36 +58,18 @@ void drawMapPin(Canvas& canvas)
     canvas.drawPath(pin);
 }
 
-struct TagIcon {
-    QColor colour;
-    void (*drawSymbol)(Canvas&);
-};
-
-QImage paintTagIcon(const TagIcon& icon)
-{
-    // Shown at half this size.
-    constexpr int side = 56;
-    QImage image = blankImage({side, side});
-    Canvas canvas(image);
-    canvas.translate(side / 2.0, side / 2.0);
-    canvas.setBrush(linearGradient({0, -27}, {0, 27}, {{0, icon.colour.lighter(112)}, {1, icon.colour.darker(112)}}));
-    canvas.drawEllipse(QPointF(), 27, 27);
-    canvas.setPen(QPen(icon.colour, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    canvas.setBrush(Qt::white);
-    icon.drawSymbol(canvas);
-    return image;
-}
-
 } // namespace
 
 Jobs tagIconJobs()
 {
-    const std::vector<TagIcon> icons{{0x4E8F3A, drawOrganicLeaf}, {0x8F5E36, drawOldVine}, {0xBE8E24, drawMedal},
-                                     {0xC8386E, drawSparkles},    {0x7250B4, drawGem},     {0x2A84A0, drawMapPin}};
+    // Shown at half this size.
+    constexpr int side = 56;
+    const std::vector<Badge> icons{{0x4E8F3A, drawLeafSymbol}, {0x8F5E36, drawOldVine}, {0xBE8E24, drawMedal},
+                                   {0xC8386E, drawSparkles},   {0x7250B4, drawGem},     {0x2A84A0, drawMapPin}};
     Jobs jobs;
-    for (const TagIcon& icon : icons) {
+    for (const Badge& icon : icons) {
         jobs.emplace_back(QString::asprintf("central/common/tq_img_icon_tag_%02zu.png", jobs.size() + 1),
-                          [icon] { return paintTagIcon(icon); });
+                          [icon] { return paintBadge(icon, side); });
     }
     return jobs;
 }

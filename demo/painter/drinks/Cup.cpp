@@ -1,7 +1,7 @@
 #include "painter/drinks/Cup.h"
 
 #include "painter/Colour.h"
-#include "painter/drinks/Emblem.h"
+#include "painter/Figures.h"
 #include "painter/drinks/Garnish.h"
 #include "painter/drinks/Vessel.h"
 

@@ -1,17 +1,13 @@
 #include "painter/drinks/Emblem.h"
 
 #include "painter/Colour.h"
+#include "painter/Figures.h"
 #include "painter/Lettering.h"
 
 namespace tarvex::paint::drinks {
 
 // The marks are drawn 30 high around the origin.
 namespace {
-
-QPointF towards(double degrees, double distance)
-{
-    return QLineF::fromPolar(distance, degrees).p2();
-}
 
 void paintEstate(Canvas& canvas, const Inks& inks)
 {
@@ -49,9 +45,9 @@ void paintLaurels(Canvas& canvas, const Inks& inks, double radius, int reachDegr
 {
     for (int side = 0; side < 2; ++side) {
         for (int angle = -82; angle < reachDegrees; angle += 17) {
-            const QPointF stalk = towards(angle, radius);
-            canvas.fillPath(pointedLeaf(stalk, stalk + towards(angle + 62, 5), 1.7), inks.accent);
-            canvas.fillPath(pointedLeaf(stalk, stalk + towards(angle + 128, 4.4), 1.5), inks.accent);
+            const QPointF stalk = polar(radius, -angle);
+            canvas.fillPath(pointedLeaf(stalk, stalk + polar(5, -angle - 62), 1.7), inks.accent);
+            canvas.fillPath(pointedLeaf(stalk, stalk + polar(4.4, -angle - 128), 1.5), inks.accent);
         }
         canvas.scale(-1, 1);
     }
@@ -90,7 +86,7 @@ void paintGrapes(Canvas& canvas, const Inks& inks)
 void paintSun(Canvas& canvas, const Inks& inks)
 {
     for (int ray = 0; ray < 24; ++ray)
-        canvas.fillPath(pointedLeaf(towards(ray * 15, 7), towards(ray * 15, ray % 2 ? 11.5 : 15), 1.1), inks.accent);
+        canvas.fillPath(pointedLeaf(polar(7, -ray * 15), polar(ray % 2 ? 11.5 : 15, -ray * 15), 1.1), inks.accent);
     canvas.setBrush(inks.accent);
     canvas.drawEllipse(QPointF(), 5.6, 5.6);
 }
@@ -102,11 +98,11 @@ void paintCompass(Canvas& canvas, const Inks& inks)
     canvas.drawEllipse(QPointF(), 11.6, 11.6);
     canvas.setPen(Qt::NoPen);
     for (const int angle : {45, 135, 225, 315, 0, 90, 180, 270}) {
-        const QPointF tip = towards(angle, angle % 90 ? 9 : 15);
+        const QPointF tip = polar(angle % 90 ? 9 : 15, -angle);
         canvas.setBrush(inks.text);
-        canvas.drawPolygon(QPolygonF({{}, tip, towards(angle + 45, 3)}));
+        canvas.drawPolygon(QPolygonF({{}, tip, polar(3, -angle - 45)}));
         canvas.setBrush(inks.accent);
-        canvas.drawPolygon(QPolygonF({{}, tip, towards(angle - 45, 3)}));
+        canvas.drawPolygon(QPolygonF({{}, tip, polar(3, -angle + 45)}));
     }
 }
 
@@ -118,22 +114,12 @@ void paintSprig(Canvas& canvas, const Inks& inks)
     for (int leaf = 1; leaf <= 10; ++leaf) {
         const QPointF stalk = twig.pointAtPercent(leaf / 10.0);
         const double angle = twig.angleAtPercent(leaf / 10.0) + (leaf == 10 ? 0 : leaf % 2 ? 42 : -42);
-        canvas.fillPath(pointedLeaf(stalk, stalk + towards(angle, 12 - leaf * 0.3), 3.6),
+        canvas.fillPath(pointedLeaf(stalk, stalk + polar(12 - leaf * 0.3, -angle), 3.6),
                         mix(inks.accent, inks.text, leaf % 3 * 0.25));
     }
 }
 
 } // namespace
-
-QPainterPath pointedLeaf(QPointF stalk, QPointF tip, double width)
-{
-    const QPointF bulge = towards(QLineF(stalk, tip).angle() + 90, width);
-    const QPointF middle = stalk * 0.55 + tip * 0.45;
-    QPainterPath leaf(stalk);
-    leaf.quadTo(middle + bulge, tip);
-    leaf.quadTo(middle - bulge, stalk);
-    return leaf;
-}
 
 void paintEmblem(Canvas& canvas, Emblem emblem, const QRectF& box, const Inks& inks, const QString& name)
 {

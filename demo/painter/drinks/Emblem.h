@@ -23,7 +23,4 @@ void paintEmblem(Canvas& canvas, Emblem emblem, const QRectF& box, const Inks& i
 /// Ridge behind ridge under a low sun, filling `box`.
 void paintLandscape(Canvas& canvas, const QRectF& box, const Inks& inks, Random& random);
 
-/// A pointed leaf from its stalk to its tip.
-QPainterPath pointedLeaf(QPointF stalk, QPointF tip, double width);
-
 } // namespace tarvex::paint::drinks

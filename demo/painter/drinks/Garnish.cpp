@@ -1,7 +1,7 @@
 #include "painter/drinks/Garnish.h"
 
 #include "painter/Colour.h"
-#include "painter/drinks/Emblem.h"
+#include "painter/Figures.h"
 
 namespace tarvex::paint::drinks {
 

@@ -1,8 +1,8 @@
 #include "painter/drinks/Glass.h"
 
 #include "painter/Colour.h"
+#include "painter/Figures.h"
 #include "painter/Random.h"
-#include "painter/drinks/Emblem.h"
 
 #include <map>
 
