@@ -1,6 +1,7 @@
 #include "painter/Job.h"
 #include "painter/atlases/Atlases.h"
 #include "painter/drinks/Drinks.h"
+#include "painter/food/Menu.h"
 #include "painter/scenery/Scenery.h"
 
 #include <QCommandLineParser>
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     const QMap<QString, Jobs (*)(const Sources&)> sets{
         {"atlases", atlases::assetJobs},
         {"drinks", drinks::pictureJobs},
+        {"food", food::menuJobs},
         {"scenery", scenery::assetJobs},
     };
 

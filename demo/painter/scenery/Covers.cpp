@@ -1,6 +1,7 @@
 #include "painter/scenery/Covers.h"
 
 #include "painter/Lettering.h"
+#include "painter/food/Tables.h"
 #include "painter/scenery/StillLife.h"
 #include "painter/scenery/Vineyard.h"
 
@@ -12,6 +13,20 @@ constexpr QColor ivory(0xFB, 0xF1, 0xDE);
 constexpr QColor paleGold(0xE6, 0xC2, 0x88);
 
 } // namespace
+
+QImage eatOrDrink(QSize size, const QString& house, const Mood& mood)
+{
+    const QSize half(size.width() / 2, size.height());
+    Film bar = distantLights(half, mood, 4);
+    addStillLife(
+        bar, {.tableEdge = 0.84, .bottleFoot = {0.12, 0.91}, .glassFoot = {-0.11, 0.935}, .bottleHeight = 0.72}, house);
+
+    QImage picture = blankImage(size);
+    Canvas canvas(picture);
+    canvas.drawImage(0, 0, food::sharedTable(half));
+    canvas.drawImage(half.width(), 0, bar.develop(1.3));
+    return picture;
+}
 
 QImage sleeve(QSize size, const QString& house)
 {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "painter/Canvas.h"
+#include "painter/scenery/Rooms.h"
 
 namespace tarvex::paint::scenery {
+
+/// The guest's first choice: a pale table with dishes on the left half, wine in a dark room on the right.
+QImage eatOrDrink(QSize size, const QString& house, const Mood& mood);
 
 /// The cover of the list, on which the tablet rests between guests.
 QImage sleeve(QSize size, const QString& house);

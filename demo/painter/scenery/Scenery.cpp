@@ -82,6 +82,8 @@ void addScreenAssets(Jobs& jobs, const QString& folder, QSize screen, const QStr
     jobs.emplace_back(folder + "tq_vid_intro.mp4",
                       [=](const QString& file) { return writeVideo(file, introFootage(screen * 0.75, house)); });
     jobs.push_back(pictureJob(folder + "tq_img_sleeve.jpg", [=] { return sleeve(screen * 1.5, house); }));
+    jobs.push_back(pictureJob(folder + "tq_img_bkg_initial_eatdrink.jpg",
+                              [=] { return eatOrDrink(screen - QSize(0, topBarHeight), house, candlelight); }));
     jobs.push_back(pictureJob(folder + "tq_img_bkg_list.jpg", [=] { return darkPanel(screen); }));
     jobs.push_back(pictureJob(folder + "tq_img_bkg_sidelist.jpg", [=] {
         return paperPanel({356, screen.height() - topBarHeight});
