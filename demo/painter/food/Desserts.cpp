@@ -18,16 +18,30 @@ void cinnamonStick(const Spot& spot)
 
 void scoop(const Spot& spot, QRgb colour, QRgb mottle)
 {
-    spot.lay(blob(spot, 37, 37, 0.08, 26),
-             {.colour = colour, .mottle = mottle, .bevel = 6, .lift = 6, .rough = 0.6, .grain = 4});
-    spot.lay(blob(spot, 31, 31, 0.02), {.colour = colour,
-                                        .mottle = mottle,
-                                        .depth = 0.85,
-                                        .lift = 3,
-                                        .gloss = 0.4,
-                                        .rough = 0.3,
-                                        .grain = 3.4,
-                                        .fibre = 3});
+    sauce(spot.at(2, 3), blob(spot, 35, 35, 0.06), colour, mottle);
+    spot.lay(blob(spot, 33, 33, 0.025, 30),
+             {.colour = colour,
+              .mottle = mottle,
+              .depth = 1,
+              .lift = 8,
+              .gloss = 0.4,
+              .rough = 0.26,
+              .grain = 2.2,
+              .emboss = 1.1,
+              .worn = 1},
+             [&](Canvas& p) {
+                 // The ridges that the scoop tears open.
+                 for (double x = -26; x < 34; x += spot.random(7, 15)) {
+                     const QPainterPath ridge = curve({{x - 14, -32},
+                                                       {x - 2, -15 + spot.jitter(4)},
+                                                       {x + 3, 0},
+                                                       {x - 2, 15 + spot.jitter(4)},
+                                                       {x - 14, 32}});
+                     smear(p, ridge, 1.8, QColor(colour).darker(125).rgb(), 0.6);
+                     smear(p, ridge.translated(-2, 0), 1.8, 0xffffff, 0.22);
+                 }
+                 speckle(p, spot, 90, {32, 32}, 0.6, 0xfff4ec);
+             });
 }
 
 void meringuePeak(const Spot& spot)
@@ -45,8 +59,8 @@ void cremaCatalana(const Spot& spot)
 {
     cazuela(spot.turned(-24), 110);
     spot.lay(disc(95),
-             {.colour = 0xf2bc48,
-              .mottle = 0xd98a20,
+             {.colour = 0xeaa834,
+              .mottle = 0xc06c14,
               .edge = 0xfae090,
               .bevel = 12,
               .depth = 0.1,
@@ -54,7 +68,7 @@ void cremaCatalana(const Spot& spot)
               .gloss = 0.95,
               .rough = 0.16,
               .grain = 7,
-              .worn = 0.75},
+              .worn = 0.5},
              [&](Canvas& p) {
                  for (int burn = 0; burn < 44; ++burn) {
                      const QPointF at = spot.within(74, 74);
@@ -74,30 +88,50 @@ void cremaCatalana(const Spot& spot)
     cinnamonStick(spot.at(-22, -30, -32));
     spot.each({{-36, -2}, {-16, -10, 0, 0.95}}, raspberry);
     mintSprig(spot.at(-44, -22, 30, 0.9));
-    spot.each({{-150, 84, 50}, {-164, 70, 72}}, cinnamonStick);
 }
 
 void fondant(const Spot& spot)
 {
     plate(spot, porcelain);
-    dust(spot.at(-30, -22), 74, 66, 0x7c4828);
-    const Spot cake = spot.at(-28, -20, 42);
-    const Material melted{
-        .colour = 0x3c180c, .bevel = 8, .depth = 0.55, .lift = 1.5, .gloss = 1, .rough = 0.07, .grain = 16};
-    cake.at(58, 0).lay(blob(spot, 36, 38, 0.14), melted);
+    const Spot cake = spot.at(-28, -18, 48, 1.16);
+    dust(cake, 68, 68, 0x7c4828);
+    cake.lay(disc(50), {.colour = 0x2c1208, .bevel = 6, .lift = 11});
     cake.lay(
-        fluted(52, 20, 1.6) - cut({{2, 0}, {60, -30}, {60, 30}}, 6),
-        {.colour = 0x5c301a, .mottle = 0x48220f, .bevel = 9, .lift = 11, .gloss = 0.15, .rough = 0.4, .grain = 2.4});
-    cake.lay(taper(curve({{2, 0}, {34, 2}, {70, 0}}), {6, 18, 28, 36, 26}),
-             {.colour = 0x3c180c, .depth = 0.4, .lift = 0, .gloss = 1, .rough = 0.1, .grain = 8, .fibre = 4});
-    dust(cake.at(-18, 0), 24, 36, 0xfffaf2);
-    cake.each({{-18, -8}, {-14, 12, 0, 0.95}}, raspberry);
-    mintSprig(cake.at(-32, 4, 60, 0.8));
-    const Spot iceCream = spot.at(62, -36);
-    iceCream.scatter(90, 40, 40, crumb);
-    scoop(iceCream.scaled(0.86), 0xfcf0cc, 0xf6e2ac);
-    spot.each({{-52, 64}, {-28, 80}, {76, 34}}, raspberry);
-    spot.each({{-76, 48}, {60, 62, 0, 1.2}, {44, 80, 0, 0.8}, {-4, 90, 0, 0.7}}, dropOf(0xb81430, 5));
+        disc(51) - blob(spot, 40, 21, 0.2, 20).translated(36, 0),
+        {.colour = 0x63341c, .mottle = 0x4c2410, .bevel = 10, .lift = 4, .gloss = 0.15, .rough = 0.36, .grain = 2.4});
+    cake.lay(outline({{0, 0},
+                      {18, -12},
+                      {42, -15},
+                      {54, -31},
+                      {73, -29},
+                      {80, -8},
+                      {87, 12},
+                      {73, 32},
+                      {55, 30},
+                      {42, 15},
+                      {18, 12}}),
+             {.colour = 0x4a1e0c,
+              .mottle = 0x36140a,
+              .bevel = 9,
+              .depth = 0.7,
+              .lift = 1.5,
+              .gloss = 1,
+              .rough = 0.12,
+              .grain = 12,
+              .emboss = 3},
+             [](Canvas& p) {
+                 for (double x = 22; x < 76; x += 15)
+                     smear(p, curve({{x - 10, -x / 3}, {x, 0}, {x - 10, x / 3}}), 3.4, 0x7c4424, 0.55);
+             });
+    for (const double angle : {130.0, 180.0, 230.0})
+        dust(cake.turned(angle).at(26, 0), 22, 26, 0xfffaf2);
+    cake.each({{-20, -9}, {-18, 11, 0, 0.95}}, raspberry);
+    mintSprig(cake.at(-34, 2, 60, 0.8));
+    const Spot iceCream = spot.at(68, -34);
+    iceCream.scatter(160, 40, 40, crumb);
+    scoop(iceCream.scaled(0.9), 0xfcf0cc, 0xf6e2ac);
+    spot.each({{-58, 66}, {-38, 82}, {82, 30}}, raspberry);
+    spot.each({{-80, 52}, {74, 56, 0, 1.2}, {62, 76, 0, 0.8}}, dropOf(0xb81430, 5));
 }
 
 void lemonTart(const Spot& spot)

@@ -36,11 +36,12 @@ void fishSkin(Canvas& canvas)
             canvas.drawArc(QRectF(-72 + column * 3.8, row * 4.6 + column % 2 * 2.3, 5, 4.6), -90 * 16, 180 * 16);
     }
     canvas.setPen(Qt::NoPen);
-    stain(canvas, {10, 0}, {85, 27}, 0xd0902c, 0.55);
+    stain(canvas, {0, 0}, {115, 32}, 0xc8841c, 0.72);
     streak(canvas, curve({{-66, -14}, {0, -13}, {110, 0}}), 0.8, 0x2c3030, 0.5);
     for (double x = -40; x < 70; x += 30) {
         const QPainterPath score = curve({{x + 9, -25 + x / 14}, {x + 3, 0}, {x - 9, 24 - x / 14}});
-        smear(canvas, score, 8, 0x54280c, 0.8);
+        smear(canvas, score, 17, 0x7c400c, 0.4);
+        smear(canvas, score, 7, 0x44200a, 0.8);
         canvas.fillPath(taper(score, {0.5, 4, 5.5, 4, 0.5}), QColor(0xfcf2dc));
     }
     smear(canvas, curve({{-84, -28}, {-68, -6}, {-72, 14}, {-88, 29}}), 2, 0x242424);
@@ -78,9 +79,9 @@ void wholeFish(const Spot& spot)
 void tentacle(const Spot& spot, const QPainterPath& line)
 {
     constexpr int steps = 24;
-    QList<double> widths{18};
+    QList<double> widths{22};
     for (int step = 1; step <= steps; ++step)
-        widths.append(33 - 30.0 * step / steps);
+        widths.append(39 - 36.0 * step / steps);
     spot.lay(
         taper(line, widths),
         {.colour = 0xa8382e, .mottle = 0x6c1c24, .edge = 0xc8664c, .lift = 6, .gloss = 0.85, .rough = 0.2, .worn = 0.6},
@@ -90,7 +91,7 @@ void tentacle(const Spot& spot, const QPainterPath& line)
         });
     for (double along = 0.03; along < 0.97; along += (12.5 - 9 * along) / line.length()) {
         const double size = 1 - 0.8 * along;
-        for (const auto& [lag, offset] : {std::pair{0.0, 15.0}, {0.016, 5.0}}) {
+        for (const auto& [lag, offset] : {std::pair{0.0, 18.0}, {0.016, 8.0}}) {
             const double place = along + lag * size;
             const QPointF at = line.pointAtPercent(place) + polar(offset * size, -90 - line.angleAtPercent(place));
             const Spot sucker = spot.at(at.x(), at.y(), 0, size);
@@ -129,8 +130,8 @@ void lambChop(const Spot& spot)
 void duckSlice(const Spot& spot)
 {
     spot.lay(outline({{-38, 8}, {-30, -9}, {0, -16}, {30, -9}, {38, 8}, {20, 15}, {-20, 15}}),
-             {.colour = 0xcc5058,
-              .mottle = 0xdc706c,
+             {.colour = 0xb84a4a,
+              .mottle = 0xcc6c60,
               .edge = 0x9a6248,
               .bevel = 7,
               .depth = 0.3,
@@ -162,7 +163,7 @@ void seaBass(const Spot& spot)
 {
     const Spot dish = spot.turned(-12);
     platter(dish, seaBlue, 178, 112);
-    oil(dish, blob(spot, 124, 58, 0.1, 12));
+    dish.each({{-118, -34, -20}, {-104, 28, 165, 1.1}, {96, 30, 10, 1.2}}, dillFrond);
     dish.each({{-52, 54}, {-20, 60}, {12, 58}}, lemonSlice);
     dish.each({{56, 58, 20}, {90, 48, 80}, {-70, -60, 0}, {-34, -70, 50}}, roastPotato);
     dish.each({{62, -62}, {92, -50, 40}, {-96, 52}}, cherryTomato);
@@ -218,11 +219,12 @@ void octopus(const Spot& spot)
     spot.each({{-50, -34}, {52, 40}, {0, 0}}, [](const Spot& at) { dust(at, 28, 22, 0xc43410); });
     const QPainterPath curl =
         curve({{-84, 12}, {-58, -34}, {-8, -60}, {46, -56}, {76, -26}, {64, 2}, {40, 0}, {36, -18}, {50, -22}});
-    tentacle(spot.at(0, -4), curl);
-    tentacle(spot.at(2, 12, 172, 0.86), curl);
+    spot.each({{-24, -2, 20}, {6, 14, -30}}, roastPotato);
+    tentacle(spot.at(2, -8, 0, 1.08), curl);
+    tentacle(spot.at(-6, 22, 184, 0.9), curl);
     spot.scatter(36, 86, 80, choppedHerb);
     spot.scatter(22, 76, 70, saltFlake);
-    spot.scatter(8, 12, 12, cress);
+    parsleyLeaf(spot.at(-8, 0, -50, 1.2));
 }
 
 void mussels(const Spot& spot)
@@ -241,11 +243,10 @@ void mussels(const Spot& spot)
 void ribEye(const Spot& spot)
 {
     woodenBoard(spot.turned(-3), box(324, 218, 22));
-    const Spot steak = spot.at(-38, -8, -14);
+    const Spot steak = spot.at(-38, -10, -14, 1.1);
     const QPainterPath cutOfBeef = outline(
         {{-94, 4}, {-78, -40}, {-26, -62}, {36, -56}, {82, -30}, {100, 6}, {78, 30}, {36, 44}, {-10, 62}, {-66, 50}});
-    steak.at(4, 8).lay(blob(spot, 100, 62, 0.1, 12),
-                       {.colour = 0x6a2410, .bevel = 2, .lift = 0, .gloss = 0.9, .opacity = 0.45});
+    steak.tint([](Canvas& p) { stain(p, {4, 8}, {118, 80}, 0x5a2008, 0.8); });
     steak.lay(
         cutOfBeef,
         {.colour = 0x92482a,
@@ -279,7 +280,7 @@ void ribEye(const Spot& spot)
 void lambChops(const Spot& spot)
 {
     plate(spot, porcelain);
-    sauce(spot.at(-16, 18), blob(spot, 76, 66, 0.12, 10), 0x4c1c0c, 0x9a5420);
+    spot.at(-22, 24).heap(22, 52, rocketLeaf);
     spot.each({{58, 58, 20}, {84, 28, 70}, {26, 84, -20}}, roastPotato);
     spot.each({{-62, -8, -62}, {-36, 34, -48}, {14, 30, -44}}, [](const Spot& at) { lambChop(at.scaled(1.08)); });
     rosemarySprig(spot.at(-82, 48, 32, 0.9));

@@ -246,27 +246,24 @@ void hamSlice(const Spot& spot)
 
 void prawn(const Spot& spot)
 {
-    const Spot tail = spot.at(polar(17, 235).x(), polar(17, 235).y(), 325);
-    tail.each({{0, 0, -16}, {0, 0, 18}}, [](const Spot& fin) {
-        fin.at(15, 0, 180)
-            .lay(leafShape(18, 7.5), {.colour = 0xdc401c,
-                                      .mottle = 0xf07a40,
-                                      .lift = 2,
-                                      .gloss = 0.8,
-                                      .rough = 0.3,
-                                      .grain = 2,
-                                      .fibre = 8});
+    spot.at(-19, 2, -98).each({{0, 0, -20}, {0, 0, 18}}, [](const Spot& fin) {
+        fin.at(19, 0, 180)
+            .lay(leafShape(22, 9),
+                 {.colour = 0xd83818, .mottle = 0xf07a40, .gloss = 0.8, .rough = 0.3, .grain = 2, .fibre = 8});
     });
-    for (int segment = 7; segment >= 0; --segment) {
-        const double radius = 10.6 - segment * segment * 0.115;
-        spot.turned(segment * 32)
-            .at(17, 0)
-            .lay(oval(radius, 8.2), {.colour = 0xfbd2b0, .mottle = 0xf7ac80, .depth = 0.65, .lift = 1.6, .gloss = 0.85},
-                 [&](Canvas& p) {
-                     stain(p, {radius * 0.6, 0}, {radius * 1.1, 13}, 0xee6428, 0.9);
-                     smear(p, curve({{-radius, 3}, {0, 7.4}, {radius, 3}}), 2.4, 0xdc3e16, 0.8);
-                 });
-    }
+    const QPainterPath back = curve({{7, -21}, {18, -8}, {18, 9}, {3, 20}, {-13, 15}, {-19, 1}});
+    spot.lay(
+        taper(back, {13, 20, 21, 20, 18, 16, 13, 10, 6}),
+        {.colour = 0xfde2c8, .mottle = 0xfac4a0, .depth = 0.7, .lift = 3.5, .gloss = 0.85, .emboss = 0.45, .worn = 0.2},
+        [&](Canvas& p) {
+            smear(p, QTransform::fromScale(1.3, 1.3).map(back), 11, 0xf27434, 0.85);
+            for (double along = 0.12; along < 1; along += 0.125) {
+                const QPointF middle = back.pointAtPercent(along);
+                const QPointF across = polar(11, -90 - back.angleAtPercent(along));
+                const QPointF bow = polar(2.4, -back.angleAtPercent(along));
+                smear(p, curve({middle + across, middle + bow, middle - across * 0.7}), 2.4, 0xe04a1c, 0.75);
+            }
+        });
 }
 
 void mussel(const Spot& spot)

@@ -113,7 +113,7 @@ void gazpacho(const Spot& spot)
         swirl.append(polar(42 + step * 2.6 + spot.jitter(2), step * 36));
     oil(spot, taper(curve(swirl), {1, 3, 5, 3, 2, 5, 6, 3, 2, 3, 5, 6, 4, 2, 3, 5, 3, 2, 4, 5, 3, 2, 1}));
     spot.scatter(16, 80, 80, oilDrop);
-    spot.heap(16, 34, diceOf(0xd6e8a8, 0x6aa83a, 9));
+    spot.heap(26, 38, diceOf(0xd6e8a8, 0x6aa83a, 9));
     spot.heap(10, 32, diceOf(0xc81c10, 0xe23c1c, 8));
     spot.heap(8, 32, diceOf(0xf4e4ec, 0xb0609a, 5.5));
     spot.heap(6, 27, diceOf(0xeec474, 0xc88a34, 12));
@@ -124,8 +124,8 @@ void gazpacho(const Spot& spot)
 void tunaTartare(const Spot& spot)
 {
     plate(spot, porcelain);
-    sauce(spot, taper(curve({{-88, 34}, {-52, 80}, {10, 94}, {70, 68}}), {2, 13, 11, 8, 6, 4, 1}), 0x3a1a0c, 0x8a4a18);
-    const Spot tower = spot.at(-12, -6);
+    const Spot tower = spot.at(-14, -2, 0, 1.16);
+    tower.turned(10).ring(22, 72, dropOf(0x4a220c, 2.2));
     tower.lay(disc(60), {.colour = 0x9dbb48, .bevel = 4, .lift = 13});
     tower.ring(34, 56, diceOf(0xc6d866, 0x7fae34, 11));
     tower.lay(disc(51), {.colour = 0x7c1020, .bevel = 3, .lift = 4});
@@ -134,8 +134,8 @@ void tunaTartare(const Spot& spot)
     tower.scatter(80, 48, 48, sesameSeed);
     tower.scatter(26, 44, 44, choppedHerb);
     tower.scatter(12, 12, 12, cress);
-    spot.at(78, -8, 80).each({{0, 6, -12}, {0, -3, -2}, {0, -12, 8}}, avocadoSlice);
-    spot.each({{30, -90, 0, 1.2}, {52, -78}, {10, -96, 0, 0.7}, {-90, -26}, {-84, -46, 0, 0.7}}, dropOf(0xf2a038, 5.5));
+    spot.at(86, 14, 98).each({{0, 6, -12}, {0, -3, -2}, {0, -12, 8}}, avocadoSlice);
+    spot.each({{54, -76, 0, 1.2}, {72, -58}, {34, -90, 0, 0.7}, {44, 82}, {24, 92, 0, 0.7}}, dropOf(0xf2a038, 5.5));
 }
 
 void asparagusWithEgg(const Spot& spot)
@@ -161,14 +161,14 @@ void asparagusWithEgg(const Spot& spot)
 void beetrootSalad(const Spot& spot)
 {
     plate(spot, porcelain);
-    spot.heap(34, 78, rocketLeaf);
+    spot.heap(54, 90, rocketLeaf);
     spot.ring(8, 60, [](const Spot& slice) { beetSlice(slice, 0x780c38, 0xa82858); });
     spot.each({{-34, -26}, {40, 22, 0, 0.9}}, [](const Spot& slice) { beetSlice(slice, 0xf0a420, 0xfad060); });
     spot.each({{20, -28}, {-18, 28, 0, 0.95}}, [](const Spot& slice) { beetSlice(slice, 0xc82060, 0xfbdde2); });
     spot.heap(6, 54, [](const Spot& leaf) { rocketLeaf(leaf.scaled(0.8)); });
     spot.heap(13, 78, goatCheese);
     spot.heap(7, 76, [](const Spot& nut) { walnut(nut.scaled(0.85)); });
-    spot.ring(9, 108, dropOf(0x8c1040, 3));
+
     pepper(spot, 80, 80);
 }
 

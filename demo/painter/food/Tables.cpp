@@ -7,6 +7,7 @@
 #include "painter/food/Tableware.h"
 
 #include <array>
+#include <optional>
 
 namespace tarvex::paint::food {
 
@@ -30,12 +31,9 @@ constexpr QRgb oatmeal = 0xd6cab2;
 
 void tastingMenu(const Spot& spot)
 {
-    spot.each({{-122, -58, 0, 0.44}}, oysters);
-    spot.each({{0, -62, 0, 0.44}}, tunaTartare);
-    spot.each({{122, -58, 0, 0.44}}, octopus);
-    spot.each({{-122, 66, 0, 0.44}}, mushroomRisotto);
-    spot.each({{0, 62, 0, 0.44}}, duck);
-    spot.each({{122, 66, 0, 0.44}}, lemonTart);
+    const std::array courses{oysters, iberianHam, asparagusWithEgg, paella, lambChops, cremaCatalana};
+    for (int course = 0; course < int(courses.size()); ++course)
+        courses[course](spot.at(126 * (course % 3 - 1), course < 3 ? -60 : 64, 0, 0.44));
 }
 
 const PlaceSetting& settingOf(int number)
@@ -88,7 +86,7 @@ QImage tableView(QSize size, double width, Surface surface, quint64 seed, const 
                       QTransform::fromTranslate(size.width() / 2.0, size.height() / 2.0).scale(scale, scale));
     tableTop(middle, surface, QSizeF(size) / scale + QSizeF(8, 8));
     paint(middle);
-    addVignette(image, 0.3, 0x1c0e06);
+    addVignette(image, 0.2, 0x1c0e06);
     return image;
 }
 
@@ -101,17 +99,18 @@ void layPlace(const Spot& spot, const PlaceSetting& setting)
         const bool withFork = setting.cutlery == Cutlery::KnifeAndFork;
         if (withFork)
             fork(spot.at(-163, 22, 2));
-        (withFork ? knife : spoon)(spot.at(164, 66, -2));
+        (withFork ? knife : spoon)(spot.at(164, 68, -2));
     }
     if (setting.wine)
-        wineGlass(spot.at(168, -98), *setting.wine);
+        wineGlass(spot.at(166, -92), *setting.wine);
     setting.dish(spot);
 }
 
 QImage placePicture(const PlaceSetting& setting, QSize size, quint64 seed)
 {
-    return tableView(size, 285.0 * size.width() / size.height(), setting.surface, seed,
-                     [&](const Spot& table) { layPlace(table.at(0, -12), setting); });
+    constexpr double depth = 296;
+    return tableView(size, depth * size.width() / size.height(), setting.surface, seed,
+                     [&](const Spot& table) { layPlace(table.at(0, -7), setting); });
 }
 
 } // namespace

@@ -253,31 +253,41 @@ void spoon(const Spot& spot)
 
 void wineGlass(const Spot& spot, Wine wine)
 {
-    const auto [centre, meniscus] = wine == Wine::Red     ? std::pair<QRgb, QRgb>{0x35040f, 0x8c1428}
-                                    : wine == Wine::White ? std::pair<QRgb, QRgb>{0xe6c863, 0xf1e3a6}
-                                                          : std::pair<QRgb, QRgb>{0xe2705f, 0xf3ab92};
-    spot.tint([&, glow = meniscus](Canvas& p) {
-        stain(p, {22, 28}, {48, 48}, 0x0c0604, 0.4);
-        stain(p, {30, 38}, {20, 20}, glow, 0.55);
+    struct Tint {
+        QRgb centre;
+        QRgb meniscus;
+        double opacity;
+    };
+    const Tint tint = wine == Wine::Red     ? Tint{0x35040f, 0x8c1428, 0.94}
+                      : wine == Wine::White ? Tint{0xf6d458, 0xc89a24, 0.55}
+                                            : Tint{0xf47860, 0xc43c38, 0.6};
+    // The shadow, and then the foot and the stem as they show through the wine.
+    spot.tint([&](Canvas& p) {
+        streak(p, disc(40).translated(12, 15), 5, 0x0c0604, 0.04);
+        stain(p, {16, 20}, {46, 46}, 0x0c0604, 0.3);
+        stain(p, {12, 15}, {22, 22}, 0xfff4d8, 0.8);
+        smear(p, disc(23).translated(-2, 2), 1.4, 0xffffff, 0.6);
+        smear(p, disc(5), 2, 0xffffff);
     });
-    spot.lay(disc(42), {.colour = 0xdfe6e8, .bevel = 12, .lift = 0, .gloss = 1, .rough = 0, .opacity = 0.22});
-    spot.lay(disc(35), {.colour = centre,
-                        .edge = meniscus,
-                        .bevel = 16,
+    spot.lay(disc(42), {.colour = 0xdfe6e8, .bevel = 12, .lift = 0, .gloss = 1, .rough = 0, .opacity = 0.16});
+    spot.lay(disc(36), {.colour = tint.centre,
+                        .edge = tint.meniscus,
+                        .bevel = 14,
                         .depth = -0.12,
                         .lift = 0,
                         .gloss = 0.2,
                         .rough = 0,
-                        .opacity = 0.92});
+                        .opacity = tint.opacity});
     spot.tint([](Canvas& p) {
         const auto arc = [](double radius, double from, double to) {
             return curve({polar(radius, from), polar(radius, (2 * from + to) / 3), polar(radius, (from + 2 * to) / 3),
                           polar(radius, to)});
         };
-        streak(p, disc(42), 0.6, 0xffffff, 0.35);
-        streak(p, disc(32), 1, 0xffffff, 0.5);
-        p.fillPath(taper(arc(37.5, 195, 265), {0.3, 3, 4, 3, 0.3}), faded(0xffffff, 0.75));
-        p.fillPath(taper(arc(26, 20, 75), {0.3, 2, 3, 2, 0.3}), faded(0xffffff, 0.3));
+        streak(p, disc(42), 0.6, 0xffffff, 0.4);
+        streak(p, disc(32.4).translated(0.5, 0.6), 0.7, 0x201008, 0.25);
+        streak(p, disc(32), 0.8, 0xffffff, 0.6);
+        p.fillPath(taper(arc(38.5, 170, 245), {0.3, 2.4, 3.4, 2.4, 0.3}), faded(0xffffff, 0.85));
+        p.fillPath(taper(arc(26, 20, 75), {0.3, 2, 3, 2, 0.3}), faded(0xffffff, 0.4));
     });
 }
 

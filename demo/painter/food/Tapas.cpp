@@ -83,6 +83,29 @@ void grape(const Spot& spot)
                              .rough = 0});
 }
 
+void figHalf(const Spot& spot)
+{
+    const QPainterPath half = outline({{27, 0}, {14, 7}, {2, 18}, {-14, 15}, {-20, 0}, {-14, -15}, {2, -18}, {14, -7}});
+    spot.lay(half, {.colour = 0xf4e6bc, .bevel = 2.5, .lift = 5, .gloss = 0.7, .rough = 0.2, .grain = 3},
+             [&](Canvas& p) {
+                 streak(p, half, 3.4, 0x48203e);
+                 p.translate(-3, 0);
+                 smear(p, oval(8, 7), 11, 0xc02c3c);
+                 stain(p, {}, {9, 7}, 0x8c1428);
+                 speckle(p, spot, 50, {12, 11}, 1, 0xf4cc84);
+             });
+}
+
+void cracker(const Spot& spot)
+{
+    spot.lay(fluted(21, 18, 1.2),
+             {.colour = 0xf0d08c, .mottle = 0xe0b060, .edge = 0xc88c40, .bevel = 2.5, .gloss = 0.1, .rough = 0.2},
+             [](Canvas& p) {
+                 for (int angle = 0; angle < 360; angle += 60)
+                     stain(p, polar(10, angle), {1.4, 1.4}, 0x7c4c1c);
+             });
+}
+
 void oyster(const Spot& spot)
 {
     const auto shell = [&](double size, double wobble) {
@@ -200,7 +223,7 @@ void iberianHam(const Spot& spot)
     plate(spot, porcelain);
     spot.ring(15, 82, [](const Spot& slice) { hamSlice(slice.turned(16)); });
     spot.turned(12).ring(8, 38, [](const Spot& slice) { hamSlice(slice.at(0, 0, 24, 0.88)); });
-    spot.each({{-4, -7, 20}, {3, 7, 10}, {0, 0, 75}, {-146, 92, 30}, {-160, 70, -50}, {-128, 112, -10}}, breadstick);
+    spot.each({{-4, -7, 20}, {3, 7, 10}, {0, 0, 75}}, breadstick);
 }
 
 void cheeseBoard(const Spot& spot)
@@ -216,8 +239,10 @@ void cheeseBoard(const Spot& spot)
     const Spot honey = spot.at(112, 54);
     bowl(honey, porcelain, 31);
     sauce(honey, disc(23), 0xd98a12, 0xf0b838);
-    spot.each({{-52, 62, 30}, {-80, 80, -40}, {-46, 88, 100}, {-48, -78, 60}, {64, 12, 0}}, walnut);
-    rosemarySprig(spot.at(-142, 92, -42, 0.8));
+    spot.each({{-124, 80}, {-104, 78}, {-84, 82}}, cracker);
+    spot.each({{-44, 78, -50}, {-28, 24, 200}}, figHalf);
+    spot.each({{-48, -78, 60}, {64, 14, 0}, {136, 4, 70}, {0, 90, 10}}, walnut);
+    rosemarySprig(spot.at(-146, -38, -50, 0.7));
 }
 
 void oysters(const Spot& spot)
@@ -237,9 +262,10 @@ void oysters(const Spot& spot)
 void padronPeppers(const Spot& spot)
 {
     plate(spot, stoneware, 128);
-    oil(spot, blob(spot, 78, 74, 0.12, 12));
-    spot.heap(17, 80, padronPepper);
-    spot.heap(9, 54, padronPepper);
+    spot.scatter(30, 100, 100, oilDrop);
+    const auto large = [](const Spot& at) { padronPepper(at.scaled(1.15)); };
+    spot.heap(17, 80, large);
+    spot.heap(8, 58, large);
     spot.scatter(110, 84, 84, saltFlake);
 }
 
@@ -271,20 +297,20 @@ void garlicPrawns(const Spot& spot)
 {
     spot.each({{-152, 70, 60}, {-166, 6, 84}}, breadSlice);
     cazuela(spot.turned(-28), 116);
-    spot.lay(disc(99), {.colour = 0xe6a422,
-                        .mottle = 0xd07a14,
-                        .edge = 0xa85410,
+    spot.lay(disc(99), {.colour = 0xd8921a,
+                        .mottle = 0xb05c10,
+                        .edge = 0x8c400c,
                         .bevel = 10,
-                        .depth = -0.2,
+                        .depth = -0.08,
                         .lift = -2,
                         .gloss = 1,
                         .rough = 0.14,
                         .grain = 9});
-    spot.scatter(60, 94, 94, dropOf(0xf2c452, 1.8));
+    spot.scatter(60, 94, 94, oilDrop);
     spot.scatter(22, 88, 88, garlicSlice);
-    spot.ring(8, 66, [](const Spot& at) { prawn(at.at(0, 0, -50, 1.08)); });
-    spot.ring(3, 24, [](const Spot& at) { prawn(at.at(0, 0, -70, 1.08)); });
-    spot.heap(16, 84, garlicSlice);
+    spot.ring(7, 65, [](const Spot& at) { prawn(at.at(0, 0, -60, 1.06)); });
+    prawn(spot.at(0, 0, 20, 1.2));
+    spot.heap(8, 84, garlicSlice);
     spot.heap(11, 82, chilliRing);
     spot.scatter(110, 88, 88, choppedHerb);
 }
@@ -292,9 +318,9 @@ void garlicPrawns(const Spot& spot)
 void marinatedOlives(const Spot& spot)
 {
     bowl(spot, porcelain, 112);
-    oil(spot, disc(88));
+    oil(spot, disc(80));
     const auto large = [](const Spot& at) { olive(at.scaled(1.15)); };
-    spot.heap(42, 78, large);
+    spot.heap(54, 84, large);
     spot.each({{52, -44, 0, 1.1}, {-56, 34}}, lemonSlice);
     spot.heap(20, 56, large);
     spot.each({{-34, -44, 30}, {44, 40, -60}}, garlicClove);
