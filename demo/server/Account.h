@@ -12,6 +12,8 @@ class Account {
 public:
     Account(const QString& directory, const QString& stateDirectory);
 
+    QString directory() const { return m_directory; }
+
     /// A member of account.json as a text. Empty when the file or the member is missing.
     QString setting(const QString& key) const;
 

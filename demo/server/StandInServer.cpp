@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "config/SettingsFiles.h"
 #include "server/CentralAnswers.h"
+#include "server/DataAnswers.h"
 #include "server/OfflinePackage.h"
 #include "server/StaffActions.h"
 
@@ -22,6 +23,16 @@ Response textResponse(const QString& text, int status = 200)
     return {.status = status, .contentType = "text/plain; charset=utf-8", .body = text.toUtf8()};
 }
 
+Response dataResponse(const OfflineAnswer& answer)
+{
+    return answer.json ? jsonResponse(*answer.json) : textResponse(answer.errorInfo, 500);
+}
+
+Response sheetResponse(const QByteArray& picture)
+{
+    return picture.isEmpty() ? textResponse("No sheet", 500) : Response{.contentType = "image/jpeg", .body = picture};
+}
+
 } // namespace
 
 StandInServer::StandInServer(const QString& accountDir, const QString& stateDir)
@@ -35,6 +46,10 @@ Response StandInServer::handle(const Request& request)
         return jsonResponse(versionAnswer(m_account));
     if (path == Settings::assetsScript)
         return jsonResponse(assetsAnswer(m_account, request.fields));
+    if (path == Settings::jsonScript)
+        return dataResponse(dataAnswer(m_account, request.fields));
+    if (path == Settings::menuTypeSpritesheetScript)
+        return sheetResponse(menuTypeSheet(m_account, request.fields));
     if (path == Settings::ajaxScript)
         return textResponse(staffReply(m_account, request.fields));
     if (path == Settings::apiScript)
