@@ -114,8 +114,8 @@ QList<FilterFields::Option> FilterFields::multiSelectionOptions(const Field& fie
     query.orderBy(query.column(FLD_Common_Id));
     const int id = query.selectColumn(FLD_Common_Id);
     const int text = query.select(name);
-    const auto exclusive =
-        table == TBL_Menu_Feature ? std::optional(query.selectColumn(FLD_Menu_Feature_Exclusive)) : std::nullopt;
+    const bool dishFeatures = table == TBL_Menu_Feature;
+    const int exclusive = query.select(dishFeatures ? query.column(FLD_Menu_Feature_Exclusive) : "NULL");
     const bool grapes = table == TBL_Component && m_list.category.id == CategoryId::Wine;
 
     QList<Option> options;
@@ -123,8 +123,8 @@ QList<FilterFields::Option> FilterFields::multiSelectionOptions(const Field& fie
         Option option{toInt(row[id]), m_gen.orBaseLanguage(row[text], table, toInt(row[id]))};
         if (grapes)
             option.text = capitalize(toText(option.text));
-        if (exclusive)
-            option.exclusive = boolval(row[*exclusive]);
+        if (dishFeatures)
+            option.exclusive = boolval(row[exclusive]);
         options << option;
     }
     return options;
