@@ -38,6 +38,14 @@ QList<QJsonObject> records(const QJsonValue& array)
     return objects;
 }
 
+QStringList texts(const QJsonValue& array)
+{
+    QStringList found;
+    for (const QJsonValue& member : array.toArray())
+        found.append(toText(member));
+    return found;
+}
+
 QList<QJsonObject> filterByField(const QJsonValue& array, const QString& key, const QJsonValue& value)
 {
     QList<QJsonObject> matches = records(array);

@@ -20,6 +20,9 @@ QByteArray compactJson(const QJsonObject& object);
 /// The objects in an array. Anything else in it, or in its place, is passed over.
 QList<QJsonObject> records(const QJsonValue& array);
 
+/// The members of an array, each as a text.
+QStringList texts(const QJsonValue& array);
+
 /// The records whose member \a key loosely equals \a value, in order.
 QList<QJsonObject> filterByField(const QJsonValue& array, const QString& key, const QJsonValue& value);
 
