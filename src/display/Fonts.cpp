@@ -1,0 +1,66 @@
+#include "display/Fonts.h"
+
+#include "config/Settings.h"
+
+#include <QFontDatabase>
+
+namespace tarvex::Fonts {
+
+namespace {
+
+struct StandIn {
+    QLatin1StringView wanted;
+    QLatin1StringView family;
+    QFont::Weight weight;
+};
+
+constexpr StandIn standIns[] = {
+    {Settings::themeFont[Settings::classicTheme], "Lato"_L1, QFont::Normal},
+    {Settings::themeBoldFont[Settings::classicTheme], "Lato"_L1, QFont::Bold},
+    {Settings::themeFont[Settings::modernTheme], "Manrope"_L1, QFont::Normal},
+    {Settings::themeBoldFont[Settings::modernTheme], "Manrope"_L1, QFont::ExtraBold},
+    {Settings::unicodeFont, "Noto Sans"_L1, QFont::Normal},
+};
+
+bool isInstalled(const QString& family)
+{
+    static const QStringList families = QFontDatabase::families();
+    return families.contains(family);
+}
+
+QFont named(const QString& name)
+{
+    QFont font;
+    QString family = name;
+    for (const StandIn& standIn : standIns) {
+        if (standIn.wanted == name && !isInstalled(name)) {
+            family = standIn.family;
+            font.setWeight(standIn.weight);
+        }
+    }
+    font.setFamilies({family, "Noto Sans", "Noto Sans Thai", "Noto Sans CJK SC"});
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+} // namespace
+
+QFont forTheme(int themeNum, bool bold, bool unicode)
+{
+    if (unicode)
+        return named(Settings::unicodeFont);
+    const int theme = themeNum == Settings::classicTheme ? Settings::classicTheme : Settings::modernTheme;
+    return named(bold ? Settings::themeBoldFont[theme] : Settings::themeFont[theme]);
+}
+
+int unicodeShift()
+{
+    return isInstalled(Settings::unicodeFont) ? Settings::unicodeFontVerticalOffset : 0;
+}
+
+bool hasUnicodeCurrency(const QString& text)
+{
+    return std::ranges::any_of(Settings::uniFontCurrencies, [&](const QString& sign) { return text.contains(sign); });
+}
+
+} // namespace tarvex::Fonts

@@ -1,0 +1,94 @@
+#include "display/Stage.h"
+
+#include "display/Look.h"
+
+#include <QScreen>
+
+namespace tarvex {
+
+Stage::Stage()
+    : m_window(std::make_unique<QQuickWindow>())
+    , m_viewport(qobject_cast<Clip*>(Skins::create("Viewport", m_window->contentItem())))
+    , m_gpuLayer(m_viewport->part<GpuView>("gpuLayer"))
+    , m_displayListContainer(m_viewport->part("displayListContainer"))
+{
+    m_window->setColor(Qt::black);
+    m_window->setTitle(Settings::brandVars().appName);
+    m_window->reportContentOrientationChange(Qt::LandscapeOrientation);
+    connect(m_window.get(), &QWindow::widthChanged, this, &Stage::resized);
+    connect(m_window.get(), &QWindow::heightChanged, this, &Stage::resized);
+    connect(
+        m_window.get(), &QQuickWindow::frameSwapped, this,
+        [this] {
+            m_opening.reset();
+            emit ready();
+        },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+Stage::~Stage()
+{
+    m_window->disconnect(this);
+    // Items go before the window that draws them, and both before the engine that built them.
+    delete m_viewport;
+}
+
+QRect Stage::viewportFor(QSize design, QSize screen, Aspect aspect)
+{
+    if (aspect == Aspect::Stretch)
+        return {{0, 0}, screen};
+    QSize size(screen.width(), screen.width() * design.height() / design.width());
+    if (size.height() > screen.height())
+        size = {screen.height() * design.width() / design.height(), screen.height()};
+    const QSize margin = screen - size;
+    return {QPoint((margin.width() + 1) / 2, (margin.height() + 1) / 2), size};
+}
+
+void Stage::open(std::optional<QSize> size)
+{
+    m_opening.emplace();
+    if (size) {
+        m_window->resize(*size);
+        m_window->show();
+    } else {
+        // Without a window manager nobody else would give the window that size.
+        m_window->setGeometry(m_window->screen()->geometry());
+        m_window->showFullScreen();
+    }
+}
+
+void Stage::fitViewport(QSize screen, Aspect aspect)
+{
+    const QSize design = Settings::appResolution;
+    const QRect area = viewportFor(design, screen, aspect);
+    if (area.isEmpty())
+        return;
+    m_area = area;
+    Settings::viewportOffset = area.topLeft();
+    Settings::viewportScale = {double(area.width()) / design.width(), double(area.height()) / design.height()};
+    m_viewport->setPosition(area.topLeft());
+    m_viewport->setProperty("stretch", Settings::viewportScale);
+    Look::refresh();
+}
+
+QImage Stage::capture(const QList<QQuickItem*>& leftOut, const QColor& background)
+{
+    // By opacity, because hiding an item would end the press that it holds.
+    QList<std::pair<QQuickItem*, qreal>> opacities;
+    for (QQuickItem* item : leftOut) {
+        opacities.emplaceBack(item, item->opacity());
+        item->setOpacity(0);
+    }
+    m_window->setColor(background);
+    const QImage whole = m_window->grabWindow();
+    m_window->setColor(Qt::black);
+    for (const auto& [item, opacity] : opacities)
+        item->setOpacity(opacity);
+
+    const qreal ratio = m_window->effectiveDevicePixelRatio();
+    QImage area = whole.copy({m_area.topLeft() * ratio, m_area.size() * ratio});
+    area.convertTo(QImage::Format_RGB32);
+    return area;
+}
+
+} // namespace tarvex

@@ -1,0 +1,13 @@
+import QtQuick
+import Tarvex.Display
+
+// A drawing from icons/, or a glyph of the Material Design icon font, by name.
+Image {
+    property string name
+    property color color: Style.ink
+    property int size: 24
+
+    width: size; height: size
+    sourceSize: Qt.size(size * Look.pixelScale, size * Look.pixelScale)
+    source: Look.icon(name, color)
+}

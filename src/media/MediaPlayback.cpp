@@ -1,0 +1,93 @@
+#include "media/MediaPlayback.h"
+
+#include "config/Settings.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+
+namespace tarvex {
+
+namespace {
+
+constexpr auto fadeStepTime = 100ms;
+constexpr auto fadeSteps = Settings::soundFadeDelay / fadeStepTime;
+
+} // namespace
+
+MediaPlayback::MediaPlayback(Clip* gpuLayer)
+    : m_gpuLayer(gpuLayer)
+{}
+
+void MediaPlayback::startSoundPlayback(const QUrl& file)
+{
+    if (file.isEmpty() || (m_sound && !m_fadeOut.isActive()))
+        return;
+    stopAudio();
+    m_sound = new QMediaPlayer(this);
+    m_sound->setAudioOutput(new QAudioOutput(m_sound));
+    m_sound->setSource(file);
+    m_sound->play();
+    m_mute = !Settings::enableAudio;
+}
+
+void MediaPlayback::stopAudio()
+{
+    m_fadeOut.cancel();
+    if (m_sound)
+        m_sound->stop();
+    closeAndRelease(m_sound);
+}
+
+void MediaPlayback::fadeStopAudio()
+{
+    if (!m_sound || m_fadeOut.isActive())
+        return;
+    m_fadeOut = Clock::every(fadeStepTime, this, [this, step = 0]() mutable {
+        if (++step == fadeSteps)
+            stopAudio();
+        else if (!m_mute)
+            setVolume(1 - double(step) / fadeSteps);
+    });
+}
+
+QMediaPlayer* MediaPlayback::soundPlayback() const
+{
+    return m_sound;
+}
+
+void MediaPlayback::startVideoPlayback(const QUrl& file, VideoOptions options)
+{
+    if (file.isEmpty())
+        return;
+    stopVideo();
+    m_video = new VideoPlayback(file, std::move(options), m_gpuLayer);
+    m_video->startVideo();
+}
+
+void MediaPlayback::stopVideo()
+{
+    destroyDisplayObject(m_video);
+}
+
+void MediaPlayback::stopAllPlayback()
+{
+    fadeStopAudio();
+    stopVideo();
+}
+
+void MediaPlayback::setMute(bool mute)
+{
+    m_mute = mute;
+    if (!mute || !m_fadeOut.isActive())
+        setVolume(mute ? 0 : 1);
+    if (m_video)
+        m_video->setMute(mute);
+}
+
+void MediaPlayback::setVolume(double volume)
+{
+    if (m_sound)
+        m_sound->audioOutput()->setVolume(float(volume));
+}
+
+} // namespace tarvex

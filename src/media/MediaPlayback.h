@@ -1,0 +1,45 @@
+#pragma once
+
+#include "media/VideoPlayback.h"
+
+class QMediaPlayer;
+
+namespace tarvex {
+
+/// Owns the one background sound and the current video.
+class MediaPlayback : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MediaPlayback(Clip* gpuLayer);
+
+    /// Plays a stored sound once. Ignored without a file, and while another sound is held and not fading out.
+    void startSoundPlayback(const QUrl& file);
+    void stopAudio();
+    void fadeStopAudio();
+    /// The sound that is held, also when it has played to its end, or null.
+    QMediaPlayer* soundPlayback() const;
+
+    /// Plays a stored video in place of the current one. Ignored without a file.
+    void startVideoPlayback(const QUrl& file, VideoOptions options);
+    void stopVideo();
+    /// The current video, or null.
+    VideoPlayback* videoPlayback() const { return m_video; }
+
+    /// Fades the sound out and stops the video.
+    void stopAllPlayback();
+
+    bool isMute() const { return m_mute; }
+    void setMute(bool mute);
+
+private:
+    void setVolume(double volume);
+
+    Clip* m_gpuLayer;
+    Live<QMediaPlayer> m_sound;
+    Live<VideoPlayback> m_video;
+    Timer m_fadeOut;
+    bool m_mute = false;
+};
+
+} // namespace tarvex
