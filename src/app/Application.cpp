@@ -1,0 +1,35 @@
+#include "app/Application.h"
+
+#include "screens/home/HomeScreen.h"
+#include "screens/home/VideoScreen.h"
+#include "screens/splash/SplashScreen.h"
+
+namespace tarvex {
+
+namespace {
+
+template <typename Screen>
+GenericScreen* create()
+{
+    return new Screen;
+}
+
+} // namespace
+
+void configureGraphics()
+{
+    // Coloured fringes would be scaled and moved with every snapshot.
+    qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
+}
+
+std::unique_ptr<Main> createApplication(const Descriptor& descriptor, Runtime& runtime)
+{
+    Settings::reset(descriptor);
+    auto main = std::make_unique<Main>(descriptor, runtime);
+    main->registerScreen(Screens::Splash, create<SplashScreen>);
+    main->registerScreen(Screens::Home, create<HomeScreen>);
+    main->registerScreen(Screens::Video, create<VideoScreen>);
+    return main;
+}
+
+} // namespace tarvex

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "controls/buttons/GenericButton.h"
+
+namespace tarvex {
+
+/// A button with an icon beside its text.
+class IconButton : public GenericButton {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    /// The frames of ButtonIcon.qml.
+    enum class Icon { GoOn = 1, Stop = 2, Offline = 5 };
+
+    void setIconNum(Icon icon) { part("mcIcon")->setFrame(static_cast<int>(icon)); }
+
+protected:
+    IconButton(const QString& skin, ListenerType listenerType, QQuickItem* parent)
+        : GenericButton(listenerType, parent)
+    {
+        setSkin(skin);
+    }
+};
+
+/// The button of the boxes. It is the filled, obvious next step unless its icon says stop.
+class ContinueButton : public IconButton {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit ContinueButton(QQuickItem* parent = nullptr)
+        : IconButton("ContinueButtonSkin", ListenerType::None, parent)
+    {}
+};
+
+/// The outlined button of the splash screen.
+class HollowIconButton : public IconButton {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit HollowIconButton(QQuickItem* parent = nullptr)
+        : IconButton("HollowIconButtonSkin", ListenerType::None, parent)
+    {}
+};
+
+} // namespace tarvex

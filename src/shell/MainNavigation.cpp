@@ -1,0 +1,148 @@
+#include "base/Runtime.h"
+#include "display/Picture.h"
+#include "shell/GenericScreen.h"
+#include "shell/Main.h"
+
+namespace tarvex {
+
+void Main::switchToScreen(const QString& name, const QString& step, Snapshot snapshot)
+{
+    if (m_leaving)
+        return;
+    transitions.stop();
+    sprTopBar->stopSlideIn();
+
+    if (currentScreen) {
+        currentScreen->endStep();
+        if ((snapshot == Snapshot::Take || snapshot == Snapshot::TakeAndHold) && name != Screens::Splash)
+            transitions.captureFromScreen();
+        if (snapshot == Snapshot::TakeAndHold || snapshot == Snapshot::KeepAndHold)
+            showStaticCanvas();
+    }
+
+    if (currentScreen && currentScreen->objectName() == name) {
+        currentScreen->cleanUp();
+    } else {
+        if (!m_screens.contains(name))
+            qFatal("There is no screen %s", qPrintable(name));
+        if (currentScreen)
+            currentScreen->genericClose();
+        currentScreen = m_screens[name]();
+        currentScreen->setObjectName(name);
+    }
+    goingHome = false;
+    currentScreen->enter(step);
+}
+
+void Main::showStaticCanvas()
+{
+    if (m_staticCanvas)
+        return;
+    m_staticCanvas = transitions.showLeavingPicture(stage.displayListContainer());
+    m_staticCanvas->setObjectName("staticCanvas");
+    m_staticCanvas->setZ(GenericScreen::level / 2);
+    sprTopBar->showOnTop();
+}
+
+void Main::removeCanvas()
+{
+    destroyDisplayObject(m_staticCanvas);
+}
+
+void Main::addHistory(const HistoryEntry& entry)
+{
+    if (entry.screen != Screens::Video && !m_leaving)
+        m_history.append(entry);
+}
+
+void Main::removeLastHistoryEntry()
+{
+    if (!m_history.isEmpty())
+        m_history.removeLast();
+}
+
+void Main::resetHistory()
+{
+    m_history.clear();
+}
+
+void Main::goBackInHistory()
+{
+    if (m_history.size() < 2 || m_leaving)
+        return;
+    m_history.removeLast();
+    // The replayed step records itself again.
+    const HistoryEntry target = m_history.takeLast();
+
+    currentScreen->aboutToGoBack();
+    const auto [picture, overlay] = currentScreen->wayBack(target.screen);
+    if (picture != WayBack::Picture::None && target.screen != Screens::Splash) {
+        if (picture == WayBack::Picture::Black)
+            transitions.generateBlackFromScreen();
+        else
+            transitions.captureFromScreen();
+        showStaticCanvas();
+    }
+    leaveScreen(overlay, [this, target] {
+        goingBack = true;
+        switchToScreen(target.screen, target.step, Snapshot::Keep);
+    });
+}
+
+void Main::goHome(LoadOverlay::Mode mode)
+{
+    for (Clip* list : {searchBevList.get(), primaryBevList.get(), menuList.get()})
+        destroyDisplayObject(list);
+    leaveScreen(mode, [this] {
+        goingHome = true;
+        switchToScreen(Screens::Home, {}, Snapshot::Keep);
+    });
+}
+
+void Main::parkKeptLists(GenericScreen* screen)
+{
+    for (Clip* list : {primaryBevList.get(), searchBevList.get(), menuList.get()}) {
+        if (list && screen->findChildren<Clip*>().contains(list))
+            m_parkedLists->addChild(list);
+    }
+}
+
+void Main::leaveScreen(std::optional<LoadOverlay::Mode> overlay, const Callback& leave)
+{
+    if (m_leaving)
+        return;
+    jsonClient.cancel();
+    transitions.stop();
+    currentScreen->endStep();
+    if (!overlay || sprLoadScreen->isShown()) {
+        if (overlay)
+            sprLoadScreen->showLoading(*overlay);
+        return leave();
+    }
+    sprLoadScreen->showLoadingDo(
+        this,
+        [this, leave] {
+            m_leaving = false;
+            leave();
+        },
+        *overlay);
+    m_leaving = true;
+}
+
+void Main::errorHandler(AppEvent error)
+{
+    if (!m_leaving && !currentScreen->handleRequestError(error))
+        sprTopBar->showUI(TopBar::modeFor(error));
+}
+
+void Main::handleBack()
+{
+    if (sprLoadScreen->isShown() || !currentScreen || currentScreen->objectName() == Screens::Splash)
+        return;
+    if (sprTopBar->backButtonVisible())
+        sprTopBar->click_btnBack();
+    else
+        runtime.quit();
+}
+
+} // namespace tarvex

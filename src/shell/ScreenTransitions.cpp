@@ -1,0 +1,144 @@
+#include "shell/ScreenTransitions.h"
+
+#include "display/Tween.h"
+#include "shell/GenericScreen.h"
+
+namespace tarvex {
+
+namespace {
+
+Clip* showStill(QImage image, Clip* parent)
+{
+    if (image.isNull()) {
+        image = QImage(1, 1, QImage::Format_RGB32);
+        image.fill(Qt::black);
+    }
+    auto* still = new Picture(parent);
+    still->setSize(Settings::appResolution);
+    still->setScaling(Scaling::Stretch);
+    still->setImage(image);
+    // Whatever lies below cannot be seen, and so must not be pressed.
+    still->setTouchable(true);
+    return still;
+}
+
+} // namespace
+
+ScreenTransitions::ScreenTransitions(Main& main)
+    : m_main(main)
+{}
+
+void ScreenTransitions::captureFromScreen(GpuLayer gpuLayer)
+{
+    stop();
+    m_fromScreen = screenCapture(Settings::enableTransitions ? gpuLayer : GpuLayer::LeftOut);
+}
+
+void ScreenTransitions::generateBlackFromScreen()
+{
+    m_fromScreen = {};
+}
+
+Clip* ScreenTransitions::showLeavingPicture(Clip* parent) const
+{
+    return showStill(m_fromScreen, parent);
+}
+
+ScreenTransitions::Style ScreenTransitions::slide() const
+{
+    return m_main.goingBack ? Style::SlideBack : Style::SlideForward;
+}
+
+void ScreenTransitions::showTransition(Style style, Callback completed, GpuLayer gpuLayer)
+{
+    if (m_main.isLeaving())
+        return;
+    stop();
+    if (!Settings::enableTransitions) {
+        m_main.goingBack = false;
+        m_main.removeCanvas();
+        if (completed)
+            completed();
+        return;
+    }
+
+    if (style == Style::ZoomIn)
+        generateBlackFromScreen();
+    const QImage toScreen = screenCapture(gpuLayer);
+
+    m_pictures = new Clip(m_main.stage.gpuLayer());
+    m_pictures->setObjectName("transition");
+    m_pictures->setSize(Settings::appResolution);
+    m_pictures->setTouchable(true);
+    m_pictures->setZ(1);
+    Clip* arriving = showStill(toScreen, m_pictures);
+    Clip* leaving = showLeavingPicture(m_pictures);
+    m_main.currentScreen->setVisible(false);
+    m_running = true;
+
+    Clock::after(2 * Settings::animationStartDelay, m_pictures, [=, this, completed = std::move(completed)] {
+        m_main.removeCanvas();
+        animate(style, leaving, arriving, [this, completed] {
+            showScreenAgain();
+            m_pictures->setZ(-1);
+            m_pictures->setEnabled(false);
+            Clock::after(Settings::transitionDisposeDelay, m_pictures, [this] { m_pictures->dispose(); });
+            if (completed)
+                completed();
+        });
+    });
+}
+
+void ScreenTransitions::stop()
+{
+    if (m_running)
+        showScreenAgain();
+    destroyDisplayObject(m_pictures);
+}
+
+QImage ScreenTransitions::screenCapture(GpuLayer gpuLayer) const
+{
+    QList<QQuickItem*> leftOut = m_main.stage.displayListContainer()->childItems();
+    leftOut.removeOne(m_main.currentScreen.get());
+    if (gpuLayer == GpuLayer::Included)
+        return m_main.stage.capture(leftOut);
+    return m_main.stage.capture(leftOut << m_main.stage.gpuLayer(), Settings::themeListBackgroundColor);
+}
+
+void ScreenTransitions::animate(Style style, Clip* leaving, Clip* arriving, const Callback& completed)
+{
+    const auto zoom = [&completed](Clip* still, double scale, double opacity) {
+        still->setTransformOrigin(QQuickItem::Center);
+        Tween(still, Settings::zoomTransitionAnimationTime)
+            .to("scale", scale)
+            .to("opacity", opacity)
+            .easing(Ease::Out)
+            .start(completed);
+    };
+
+    if (style == Style::ZoomIn) {
+        arriving->bringToFront();
+        arriving->setScale(0);
+        arriving->setOpacity(0);
+        zoom(arriving, 1, 1);
+    } else if (style == Style::ZoomOut) {
+        zoom(leaving, 2, 0);
+    } else {
+        const double distance = style == Style::SlideBack ? -arriving->width() : arriving->width();
+        arriving->setX(distance);
+        Tween(m_pictures, Settings::slideTransitionAnimationTime)
+            .to("x", -distance)
+            .easing(Ease::InOut)
+            .start(completed);
+    }
+}
+
+void ScreenTransitions::showScreenAgain()
+{
+    m_running = false;
+    m_main.goingBack = false;
+    if (m_main.currentScreen)
+        m_main.currentScreen->setVisible(m_main.currentScreen->isDisplayed());
+}
+
+} // namespace tarvex

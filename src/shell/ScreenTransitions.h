@@ -1,0 +1,53 @@
+#pragma once
+
+#include "display/Picture.h"
+
+namespace tarvex {
+
+class Main;
+
+/// Animates the change of screens with two still pictures on the GPU layer, while the screen itself is hidden.
+class ScreenTransitions {
+public:
+    enum class Style {
+        SlideForward,
+        SlideBack,
+        /// The arriving screen grows out of black.
+        ZoomIn,
+        /// The leaving screen grows and fades.
+        ZoomOut,
+    };
+    enum class GpuLayer { Included, LeftOut };
+
+    explicit ScreenTransitions(Main& main);
+
+    /// Takes the leaving picture: the current screen without top bar, overlay and pop-ups.
+    void captureFromScreen(GpuLayer gpuLayer = GpuLayer::Included);
+    void generateBlackFromScreen();
+    QImage bmdFromScreen() const { return m_fromScreen; }
+    /// A new clip in \a parent that covers the design area with the leaving picture.
+    Clip* showLeavingPicture(Clip* parent) const;
+
+    /// The slide that suits the guest's direction.
+    Style slide() const;
+    /// Animates from the leaving picture to the current screen. Takes the static picture away as it starts, and clears
+    /// Main::goingBack before it calls \a completed.
+    void showTransition(Style style, Callback completed = {}, GpuLayer gpuLayer = GpuLayer::Included);
+
+    bool isRunning() const { return m_running; }
+    /// Ends a running transition at once, without its callback.
+    void stop();
+
+private:
+    QImage screenCapture(GpuLayer gpuLayer) const;
+    void animate(Style style, Clip* leaving, Clip* arriving, const Callback& completed);
+    void showScreenAgain();
+
+    Main& m_main;
+    /// Null stands for black.
+    QImage m_fromScreen;
+    Live<Clip> m_pictures;
+    bool m_running = false;
+};
+
+} // namespace tarvex
