@@ -1,0 +1,21 @@
+#include "screenshots/Screenshots.h"
+
+namespace tarvex::test {
+
+TEST_P(Screenshots, FirstStart)
+{
+    test::Setup setup = tablet();
+    setup.assets = test::Setup::Assets::None;
+    Guest guest(setup);
+    shoot(guest.start(), "splash");
+}
+
+TEST_P(Screenshots, HomeAndOptions)
+{
+    Guest guest(tablet());
+    shoot(guest.start(), "home");
+    guest.fingerDown({500, 400}).wait(Settings::homeLongPressTime).fingerUp().settle();
+    shoot(guest, "options");
+}
+
+} // namespace tarvex::test
