@@ -87,6 +87,7 @@ QList<FilterFields::Option> FilterFields::singleSelectionOptions(SelectQuery ite
 
     SelectQuery query = SelectQuery::over(items);
     const QString name = m_gen.db.joinLookupName(query, table);
+    query.distinct();
     const int id = query.selectColumn(idColumnOf(table));
     const int text = query.select(name);
     query.orderBy(name);
@@ -107,6 +108,7 @@ QList<FilterFields::Option> FilterFields::multiSelectionOptions(const Field& fie
     used.addQueryCriteriaIn(idColumnOf(items.table()), items);
 
     SelectQuery query(table);
+    query.distinct();
     query.addQueryCriteriaIn(FLD_Common_Id, used);
     addLookupCategoryCriteria(m_gen, query, field);
     const QString name = m_gen.db.joinLookupName(query, table);

@@ -36,6 +36,7 @@ QJsonObject categoryContent(const JsonGen& gen, const Category& category)
 QJsonObject jsonGenType(const JsonGen& gen)
 {
     SelectQuery query(TBL_Categ);
+    query.distinct();
     query.addQueryCriteria(FLD_Common_Active, 1);
     query.addJoinTextTableTo(TBL_Categ, gen.db.queryLang());
     query.orderBy(Sql::asNumber(query.column(FLD_Common_Order)));
