@@ -2,6 +2,7 @@
 
 #include "screens/home/HomeScreen.h"
 #include "screens/home/VideoScreen.h"
+#include "screens/offlineconf/OfflineConfScreen.h"
 #include "screens/splash/SplashScreen.h"
 
 namespace tarvex {
@@ -27,6 +28,7 @@ std::unique_ptr<Main> createApplication(const Descriptor& descriptor, Runtime& r
     Settings::reset(descriptor);
     auto main = std::make_unique<Main>(descriptor, runtime);
     main->registerScreen(Screens::Splash, create<SplashScreen>);
+    main->registerScreen(Screens::OfflineConf, create<OfflineConfScreen>);
     main->registerScreen(Screens::Home, create<HomeScreen>);
     main->registerScreen(Screens::Video, create<VideoScreen>);
     return main;

@@ -1,5 +1,7 @@
 #include "base/Storage.h"
 
+#include "base/FileStreamNoBackup.h"
+
 #include <QDir>
 #include <QStorageInfo>
 
@@ -16,8 +18,6 @@ std::optional<QString> confinedPath(const QString& directory, const QString& pat
 namespace Storage {
 
 namespace {
-
-constexpr qint64 spareBytes = 8192;
 
 QString storageDirectory;
 
@@ -65,9 +65,18 @@ QList<QUrl> categoryFiles(const QString& prefix, int category, const QString& ex
     return getFilteredStorageDirectoryUrlListing(prefix + "_ct" + QString::number(category) + "_", extension);
 }
 
+bool writeFile(const QString& path, const QByteArray& contents)
+{
+    const auto target = resolveFile(path, Purpose::Write);
+    if (!target)
+        return false;
+    FileStreamNoBackup file(*target);
+    return file.write(contents) && file.close();
+}
+
 bool hasRoomFor(double bytes)
 {
-    return static_cast<double>(QStorageInfo(directory()).bytesAvailable()) >= bytes + spareBytes;
+    return static_cast<double>(QStorageInfo(directory()).bytesAvailable()) >= bytes;
 }
 
 } // namespace Storage

@@ -33,7 +33,10 @@ QList<QUrl> getFilteredStorageDirectoryUrlListing(const QString& fragment, const
 /// The pictures, videos or sounds of one category: "<prefix>_ct<category>_*.<extension>".
 QList<QUrl> categoryFiles(const QString& prefix, int category, const QString& extension);
 
-/// Whether a download of that size fits on the storage volume, with a little to spare.
+/// Replaces a small file, whole or not at all.
+bool writeFile(const QString& path, const QByteArray& contents);
+
+/// Whether that much fits on the storage volume.
 bool hasRoomFor(double bytes);
 
 } // namespace Storage

@@ -61,12 +61,11 @@ protected:
     GenericScreen();
 
     /// A return step, which only leads to another step, needs no \a build.
-    template <typename Screen>
-    void addStep(const QString& name, void (Screen::*prepare)(), void (Screen::*build)() = nullptr)
+    template <typename Base, typename Screen = Base>
+    void addStep(const QString& name, void (Base::*prepare)(), void (Screen::*build)() = nullptr)
     {
-        auto* screen = static_cast<Screen*>(this);
-        m_steps.insert(name, {prepare ? std::bind_front(prepare, screen) : Callback(),
-                              build ? std::bind_front(build, screen) : Callback()});
+        m_steps.insert(name, {prepare ? std::bind_front(prepare, static_cast<Base*>(this)) : Callback(),
+                              build ? std::bind_front(build, static_cast<Screen*>(this)) : Callback()});
     }
 
     virtual void preinit();
@@ -74,6 +73,8 @@ protected:
 
     /// Records the current step, or the step \a name, displays the screen and calls init().
     void initScreen(const QString& name = {}, Recorded recorded = Recorded::Plain);
+    /// All the preparation of a step that needs none.
+    void showStep() { initScreen(); }
 
     Main& main;
 

@@ -1,6 +1,5 @@
 #include "shell/Util.h"
 
-#include "base/FileStreamNoBackup.h"
 #include "base/Json.h"
 #include "base/Storage.h"
 #include "base/Text.h"
@@ -62,9 +61,7 @@ void showAlternateShopIconIfExists(Clip* container)
 
 bool downVersionUpdate(const QString& version)
 {
-    FileStreamNoBackup file(*Storage::resolveFile(Settings::localDefaultFile, Storage::Purpose::Write));
-    file.write(compactJson({{"downversion", version}}));
-    return file.close();
+    return Storage::writeFile(Settings::localDefaultFile, compactJson({{"downversion", version}}));
 }
 
 QString stockLeftText(int units, std::optional<int> opened)

@@ -14,8 +14,7 @@ TEST_P(Screenshots, HomeAndOptions)
 {
     Guest guest(tablet());
     shoot(guest.start(), "home");
-    guest.fingerDown({500, 400}).wait(Settings::homeLongPressTime).fingerUp().settle();
-    shoot(guest, "options");
+    shoot(guest.openOptions(), "options");
 }
 
 } // namespace tarvex::test

@@ -36,6 +36,8 @@ public:
     Guest& back() { return pressPart("btnBack"); }
     Guest& home() { return pressPart("btnRight"); }
     Guest& pressBackKey();
+    /// Holds the home screen until the maintenance options open.
+    Guest& openOptions() { return fingerDown({600, 400}).wait(Settings::homeLongPressTime).fingerUp().settle(); }
 
     Guest& tap(QPointF point);
     Guest& tap(const QString& text) { return tap(positionOf(text)); }

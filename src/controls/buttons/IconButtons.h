@@ -15,6 +15,13 @@ public:
 
     void setIconNum(Icon icon) { part("mcIcon")->setFrame(static_cast<int>(icon)); }
 
+    void setUp(const QString& text, Icon icon, Callback action)
+    {
+        setButtonText(text);
+        setIconNum(icon);
+        doFunction = std::move(action);
+    }
+
 protected:
     IconButton(const QString& skin, ListenerType listenerType, QQuickItem* parent)
         : GenericButton(listenerType, parent)
@@ -43,6 +50,23 @@ public:
     explicit HollowIconButton(QQuickItem* parent = nullptr)
         : IconButton("HollowIconButtonSkin", ListenerType::None, parent)
     {}
+};
+
+/// An outlined button in the theme's colours, which can be switched off.
+class StandardIconButton : public IconButton {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit StandardIconButton(QQuickItem* parent = nullptr)
+        : IconButton("StandardIconButtonSkin", ListenerType::MouseDown, parent)
+    {}
+
+    void setButtonEnabled(bool enabled)
+    {
+        setOpacity(enabled ? 1 : 0.5);
+        disabled = !enabled;
+    }
 };
 
 } // namespace tarvex

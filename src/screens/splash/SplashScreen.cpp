@@ -69,17 +69,18 @@ void SplashScreen::screen_splash_version_loaded(const QJsonObject& answer)
     if (update == Update::None)
         return main.startApplication();
 
-    setButton(m_left, "SPL_Btn_Update", IconButton::Icon::GoOn, [this] {
+    m_left->setUp(app("SPL_Btn_Update"), IconButton::Icon::GoOn, [this] {
         // A brand that is not in this platform's store has its home page.
         const BrandRow& brand = Settings::brandVars();
         main.runtime.openAddress(brand.updateUrl.value(main.descriptor.getCurrentPlatformString(),
                                                        Settings::serverAddress(brand.homepageUrl)));
     });
     if (update == Update::Required) {
-        setButton(m_right, "SPL_Btn_Later", IconButton::Icon::Stop,
-                  [this] { later("SPL_Msg_NewUpdate_Required_Ready", &SplashScreen::screen_splash_version_init); });
+        m_right->setUp(app("SPL_Btn_Later"), IconButton::Icon::Stop, [this] {
+            later("SPL_Msg_NewUpdate_Required_Ready", &SplashScreen::screen_splash_version_init);
+        });
     } else {
-        setButton(m_right, "SPL_Btn_SkipUpdate", IconButton::Icon::Stop, [this] { main.startApplication(); });
+        m_right->setUp(app("SPL_Btn_SkipUpdate"), IconButton::Icon::Stop, [this] { main.startApplication(); });
     }
     const QString message =
         app(update == Update::Required ? "SPL_Msg_NewUpdate_Required" : "SPL_Msg_NewUpdate_Recommended");
@@ -103,9 +104,9 @@ void SplashScreen::screen_splash_assets_fromver()
 void SplashScreen::screen_splash_assets_init()
 {
     clearView();
-    setButton(m_left, "SPL_Btn_Continue", IconButton::Icon::GoOn, [this] { screen_splash_assets_load(); });
-    setButton(m_right, "SPL_Btn_Later", IconButton::Icon::Stop,
-              [this] { later("SPL_Msg_Later", &SplashScreen::screen_splash_assets_load); });
+    m_left->setUp(app("SPL_Btn_Continue"), IconButton::Icon::GoOn, [this] { screen_splash_assets_load(); });
+    m_right->setUp(app("SPL_Btn_Later"), IconButton::Icon::Stop,
+                   [this] { later("SPL_Msg_Later", &SplashScreen::screen_splash_assets_load); });
     main.jsonClient.pointAt(Settings::centralServerUrl, Settings::assetsScript);
     screen_splash_assets_load();
 }
@@ -126,14 +127,15 @@ void SplashScreen::screen_splash_assets_loaded(const QJsonObject& answer)
     if (toNumber(answer["downloadSizeBytes"]) <= 0)
         return screen_splash_assets_complete();
 
-    setButton(m_left, "SPL_Btn_Continue", IconButton::Icon::GoOn, [this] { screen_splash_assets_check(); });
+    m_left->setUp(app("SPL_Btn_Continue"), IconButton::Icon::GoOn, [this] { screen_splash_assets_check(); });
     const QString offer = app(m_fromVerMode ? "SPL_Msg_Download_Update" : "SPL_Msg_Download");
     showQuestion(replaceValues(offer, {toText(answer["downloadSize"])}));
 }
 
 void SplashScreen::screen_splash_assets_check()
 {
-    if (Storage::hasRoomFor(toNumber(m_assetData.value("downloadSizeBytes"))))
+    constexpr int spareBytes = 8192;
+    if (Storage::hasRoomFor(toNumber(m_assetData.value("downloadSizeBytes")) + spareBytes))
         screen_splash_assets_download();
     else
         showQuestion(app("SPL_Msg_Space"));
@@ -157,7 +159,7 @@ void SplashScreen::screen_splash_assets_download()
 
 void SplashScreen::screen_splash_assets_ioerror()
 {
-    setButton(m_left, "PUB_Btn_Retry", IconButton::Icon::GoOn, [this] {
+    m_left->setUp(app("PUB_Btn_Retry"), IconButton::Icon::GoOn, [this] {
         m_retrying = true;
         screen_splash_assets_load();
     });
@@ -172,7 +174,7 @@ void SplashScreen::screen_splash_assets_complete()
 
     if (Settings::offlineUpdateAtFirstLoad && Settings::offlineMode && main.localSetting("offlinedata").toBool()) {
         // The offline set-up records the version itself, once its update has succeeded.
-        setButton(m_left, "SPL_Btn_Continue", IconButton::Icon::GoOn, [this, leave] {
+        m_left->setUp(app("SPL_Btn_Continue"), IconButton::Icon::GoOn, [this, leave] {
             leave([this] { main.switchToScreen(Screens::OfflineConf, Steps::offlineConfUpdateFromSplash); });
         });
         return showQuestion(app("SPL_Msg_Offline_Update"));
@@ -218,7 +220,7 @@ void SplashScreen::screen_splash_options_init()
 
 void SplashScreen::labelOfflineButton()
 {
-    setButton(m_centre, "OL_OfflineMode_Title", IconButton::Icon::Offline, [this] {
+    m_centre->setUp(app("OL_OfflineMode_Title"), IconButton::Icon::Offline, [this] {
         main.sprLoadScreen->showLoadingDo(
             step(), [this] { main.switchToScreen(Screens::OfflineConf, Steps::offlineConfOptions); },
             LoadOverlay::Mode::Alternate);
@@ -250,13 +252,6 @@ void SplashScreen::showQuestion(const QString& text)
     m_progress->setVisible(false);
     m_left->setVisible(true);
     m_right->setVisible(true);
-}
-
-void SplashScreen::setButton(IconButton* button, const QString& textKey, IconButton::Icon icon, Callback action)
-{
-    button->setButtonText(app(textKey));
-    button->setIconNum(icon);
-    button->doFunction = std::move(action);
 }
 
 void SplashScreen::later(const QString& textKey, void (SplashScreen::*resume)())

@@ -18,7 +18,6 @@ public:
 
 private:
     void close() override;
-    void showStep() { initScreen(); }
 
     void screen_splash_starting_init();
 
@@ -44,7 +43,6 @@ private:
     void showProgress(const QString& textKey);
     /// Shows the left and right buttons, and no bar.
     void showQuestion(const QString& text);
-    static void setButton(IconButton* button, const QString& textKey, IconButton::Icon icon, Callback action);
     /// Quits or, on iOS, where an application must not, waits for the user to leave and come back.
     void later(const QString& textKey, void (SplashScreen::*resume)());
 

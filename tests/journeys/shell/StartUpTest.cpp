@@ -167,7 +167,7 @@ TEST(Home, ALongPressOpensTheOptionsAlwaysInTheSystemsLanguage)
     EXPECT_TRUE(guest.press("English").sees("Offline mode"));
     EXPECT_EQ(guest.pressPart("mcClose").screen(), Screens::Home);
     guest.useTouch();
-    guest.fingerDown({600, 400}).wait(3s).fingerUp().settle();
+    guest.openOptions();
     EXPECT_EQ(guest.screen(), Screens::Splash);
     EXPECT_FALSE(guest.sees("Offline mode"));
 }
