@@ -21,16 +21,6 @@ QString composedAndTrimmed(const QString& text)
     return text.trimmed().normalized(QString::NormalizationForm_C);
 }
 
-/// The option ids that a row has in a field, be they one number or a comma-separated text.
-QSet<int> optionIdsOf(const QJsonObject& row, int fieldNum)
-{
-    QSet<int> ids;
-    for (const QString& id : toText(row["field" + QString::number(fieldNum) + "_id"]).split(u','))
-        ids << toInt(id);
-    ids.remove(0);
-    return ids;
-}
-
 QJsonObject withRowsThat(QJsonObject answer, const std::function<bool(const QJsonObject&)>& pass)
 {
     QJsonArray kept;
@@ -49,6 +39,16 @@ bool PriceRange::contains(double price) const
     // Taking 10 % of tax off 22 leaves a hair less than the 20.00 that is shown.
     const double shown = std::round(price * 100) / 100;
     return (from == 0 || shown >= from) && (to == 0 || shown < to);
+}
+
+QList<int> optionIdsOf(const QJsonObject& row, int fieldNum)
+{
+    QList<int> ids;
+    for (const QString& text : toText(row["field" + QString::number(fieldNum) + "_id"]).split(u',')) {
+        if (const int id = toInt(text); id != 0)
+            ids << id;
+    }
+    return ids;
 }
 
 QString initialOf(const QString& name)
@@ -92,10 +92,10 @@ QJsonObject filterElementsAlphabet(const QString& letter, const QJsonObject& ans
 QJsonObject filterMenuElements(const QSet<int>& chosenFeatures, const QJsonObject& answer, int fieldNum)
 {
     return withRowsThat(answer, [&](const QJsonObject& dish) {
-        QSet<int> features = optionIdsOf(dish, fieldNum);
+        QList<int> features = optionIdsOf(dish, fieldNum);
         if (isTruthy(dish["highlight"]))
             features << highlightFeatureId;
-        return features.contains(chosenFeatures);
+        return std::ranges::all_of(chosenFeatures, [&](int id) { return features.contains(id); });
     });
 }
 

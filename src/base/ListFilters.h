@@ -19,6 +19,9 @@ struct PriceRange {
     bool operator==(const PriceRange&) const = default;
 };
 
+/// The option ids that a row has in a field, in their order, be they one number or a comma-separated text.
+QList<int> optionIdsOf(const QJsonObject& row, int fieldNum);
+
 /// The letter under which a name is listed: its first, upper-cased and without accent. Empty for a blank name.
 QString initialOf(const QString& name);
 
