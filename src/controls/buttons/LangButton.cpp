@@ -1,0 +1,31 @@
+#include "controls/buttons/LangButton.h"
+
+#include "config/Settings.h"
+#include "config/UIStrings.h"
+#include "display/Effects.h"
+
+namespace tarvex {
+
+void showLanguage(const Clip& button, const QString& code, const QString& name)
+{
+    button.textField("txtLangCode").setText(code.toUpper());
+    const TextField nameField = button.textField("txtLang").setText(name);
+    nameField.uniFmt(UIStrings::needsUnicodeFont(code.toLower()));
+}
+
+void tintLangFace(const Clip& button)
+{
+    const bool takesAccent = !Settings::isClassicTheme() && Settings::branding == Branding::TARVEX;
+    button.part("mcIcon")->setColor(takesAccent ? Settings::themeTopBarColor : 0);
+}
+
+LangButton::LangButton(QQuickItem* parent)
+    : GenericButton(ListenerType::MouseDown, parent)
+{
+    setSkin("LangButtonSkin");
+    tintLangFace(*this);
+    if (const auto filter = Settings::brandVars().corporateColorFilter; filter && !Settings::isClassicTheme())
+        adjustColorProperties(this, *filter);
+}
+
+} // namespace tarvex

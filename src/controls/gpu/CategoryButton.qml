@@ -1,0 +1,28 @@
+import QtQuick
+import Tarvex.Controls
+import Tarvex.Display
+
+ChoiceTile {
+    id: tile
+
+    width: Look.narrow ? 160 : 192
+    faceSize: Look.narrow ? 128 : 150
+    captionName: "txtIconText"
+
+    // Its label names the atlas region. Without that region the face is a plain disc.
+    Clip {
+        id: face
+        objectName: "mcIcon"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: tile.faceY; width: tile.faceSize; height: width
+        opacity: Look.classic ? 1 : 0.8
+
+        Rectangle {
+            anchors.fill: parent; radius: width / 2
+            visible: picture.status !== Image.Ready
+            color: Style.background
+            border { width: 1.5; color: Look.classic ? Style.gold : "#80ffffff" }
+        }
+        AtlasImage { id: picture; anchors.fill: parent; region: face.label; mipmap: true }
+    }
+}
