@@ -2,6 +2,7 @@
 
 #include "screens/home/HomeScreen.h"
 #include "screens/home/VideoScreen.h"
+#include "screens/initial/InitialScreen.h"
 #include "screens/offlineconf/OfflineConfScreen.h"
 #include "screens/splash/SplashScreen.h"
 
@@ -31,6 +32,7 @@ std::unique_ptr<Main> createApplication(const Descriptor& descriptor, Runtime& r
     main->registerScreen(Screens::OfflineConf, create<OfflineConfScreen>);
     main->registerScreen(Screens::Home, create<HomeScreen>);
     main->registerScreen(Screens::Video, create<VideoScreen>);
+    main->registerScreen(Screens::Initial, create<InitialScreen>);
     return main;
 }
 

@@ -17,4 +17,11 @@ TEST_P(Screenshots, HomeAndOptions)
     shoot(guest.openOptions(), "options");
 }
 
+TEST_P(Screenshots, RequestError)
+{
+    Guest guest(tablet());
+    guest.server.fail("query=type", TestServer::Fault::Status500);
+    shoot(guest.start().chooseLanguage("English"), "error");
+}
+
 } // namespace tarvex::test

@@ -115,6 +115,15 @@ Guest& Guest::pressBackKey()
     return settle();
 }
 
+Guest& Guest::chooseLanguage(const QString& name)
+{
+    for (const QString& resting : QStringList{Screens::Home, Screens::Video}) {
+        if (screen() == resting)
+            pressAt(QRectF({}, Settings::appResolution).center());
+    }
+    return press(name);
+}
+
 Guest& Guest::tap(QPointF point)
 {
     return fingerDown(point).fingerUp();

@@ -38,6 +38,8 @@ public:
     Guest& pressBackKey();
     /// Holds the home screen until the maintenance options open.
     Guest& openOptions() { return fingerDown({600, 400}).wait(Settings::homeLongPressTime).fingerUp().settle(); }
+    /// From the home screen, past the intro video if there is one, or on the language step.
+    Guest& chooseLanguage(const QString& name);
 
     Guest& tap(QPointF point);
     Guest& tap(const QString& text) { return tap(positionOf(text)); }
