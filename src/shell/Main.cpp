@@ -7,6 +7,7 @@
 #include "config/UIStrings.h"
 #include "net/Transfer.h"
 #include "offline/OfflineAnswers.h"
+#include "shell/Debug.h"
 #include "shell/GenericScreen.h"
 
 #include <QCursor>
@@ -85,6 +86,8 @@ void Main::start()
     if (Settings::desktopVersion && Settings::hideMouseCursorInDesktop)
         stage.window().setCursor(Qt::BlankCursor);
     fitStage();
+    if (Settings::enableFlStats || Settings::enableGpuStats)
+        Debug::showStats(stage);
 
     switchToScreen(Screens::Splash, Steps::splashStarting);
     connect(&stage, &Stage::ready, this, [this] {
