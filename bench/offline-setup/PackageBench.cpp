@@ -50,7 +50,8 @@ void fetchWithCurl(const test::ServerProcess& server, const QStringList& paths, 
 }
 
 /// Notes in \a pauses how long the progress stood still each time.
-void fetchWithDownloader(const test::ServerProcess& server, const QStringList& paths, const QDir& target, bench::Timings& pauses)
+void fetchWithDownloader(const test::ServerProcess& server, const QStringList& paths, const QDir& target,
+                         bench::Timings& pauses)
 {
     Storage::setDirectory(target.path());
     test::TestRuntime runtime;
@@ -97,6 +98,7 @@ int main(int argc, char** argv)
     figures.note("package, with the closing pause of 500 ms", downloader.median(), "ms");
     figures.atMost("package against curl", downloader.median() / curl.median(), 2, "x");
     figures.atMost("growth of peak memory", Debug::peakResidentMegabytes() - memoryBefore, 50, "MB");
-    figures.atMost("longest standstill of the progress, of the whole time", 100 * pauses.percentile(100) / downloader.median(), 25, "%");
+    figures.atMost("longest standstill of the progress, of the whole time",
+                   100 * pauses.percentile(100) / downloader.median(), 25, "%");
     return figures.exitCode();
 }
