@@ -59,6 +59,7 @@ TEST_P(ListAnswer, SelectsAndOrdersItems)
         {"", "&tagid=2", {7, 4}},
         {"", "&field1=77", {}},
         {"", "&field2=0", {}},
+        {"", "&field3=3", {}},
         {"OrderByPrice", "", {5, 2, 1, 4, 3}},
         {"HideItemsWithoutPrices", "", {3, 2, 1, 4}},
         {"EnableStockTablet", "", {3, 1}},

@@ -228,9 +228,10 @@ QList<int> FilterFields::chosenIds(const Filter& filter) const
     const QString choice = byPairing ? m_list.pairing : m_gen.request.value(fieldKey(filter.num));
     QList<int> ids;
     for (const QString& id : choice.split(u',', Qt::SkipEmptyParts)) {
-        // Items store 0 for "none", which is no option.
+        // An id that was never offered finds nothing, not even the items that store 0 for "none".
         constexpr int nothing = -1;
-        ids << (toInt(id) > 0 ? toInt(id) : nothing);
+        const bool offered = std::ranges::find(filter.options, toInt(id), &Option::id) != filter.options.end();
+        ids << (offered || byPairing ? toInt(id) : nothing);
     }
     return ids;
 }
