@@ -63,6 +63,7 @@ public:
     QStringList texts() const;
     /// Whether a text on display holds \a text.
     bool sees(const QString& text) const;
+    QList<QQuickItem*> itemsOnDisplay() const;
     /// The parts on display that have this objectName.
     QList<QQuickItem*> parts(const QString& name) const;
     QQuickItem* part(const QString& name) const;
@@ -73,7 +74,6 @@ public:
     QImage screenshot() const;
 
 private:
-    QList<QQuickItem*> itemsOnDisplay() const;
     void sendPointer(QEvent::Type type, Duration sinceLast);
     [[noreturn]] void giveUp(const QString& missing) const;
 

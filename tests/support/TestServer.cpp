@@ -77,6 +77,11 @@ QString TestServer::host() const
     return "127.0.0.1:" + QString::number(m_port);
 }
 
+QString TestServer::certificatePath()
+{
+    return identity().certificatePath;
+}
+
 void TestServer::fail(const QString& match, Fault fault, int times)
 {
     addRule(

@@ -33,6 +33,8 @@ public:
 
     /// With the port.
     QString host() const;
+    /// The file that another process must trust.
+    static QString certificatePath();
 
     void fail(const QString& match, Fault fault, int times = always);
     void reply(const QString& match, const QByteArray& body, int times = always);
@@ -47,6 +49,8 @@ public:
 
     /// The fields of the requests so far, oldest first, without their time stamp.
     QList<FormFields> requests(const QString& match) const;
+    /// While a rule runs, the request that it is answering.
+    const demo::Request& lastRequest() const { return m_requests.last(); }
 
     /// Runs a statement on the server's data base, and gives the first value of its first row.
     QVariant sql(const QString& statement, const QVariantList& values = {});

@@ -1,0 +1,153 @@
+#include "base/Json.h"
+#include "soak/Soak.h"
+#include "support/ServerProcess.h"
+
+#include <QDeadlineTimer>
+#include <QDirIterator>
+
+namespace tarvex::test {
+
+namespace {
+
+constexpr QPoint splashContinue{504, 564};
+constexpr QPoint boxContinue{764, 480};
+
+/// The real executable, on a tablet's storage and against its server.
+class Victim {
+public:
+    explicit Victim(const Guest& guest)
+        : m_server(guest.server)
+    {
+        QFile descriptor(m_directory.filePath("descriptor.json"));
+        descriptor.open(QIODevice::WriteOnly);
+        descriptor.write(compactJson({{"identifier", "com.tarvex.desktop"},
+                                      {"version", guest.descriptor.version},
+                                      {"centralServer", guest.server.host()},
+                                      {"trustedCertificate", TestServer::certificatePath()}}));
+        descriptor.close();
+        m_process.start(executable("tarvex"), {"--descriptor", descriptor.fileName(), "--storage", guest.filePath(".")});
+    }
+
+    /// Presses \a point, when there is one, until the server has had \a times such requests.
+    void awaitRequests(const QString& match, int times = 1, std::optional<QPoint> point = {}) const
+    {
+        const auto arrived = [&] { return m_server.requests(match).size() >= times; };
+        for (const QDeadlineTimer deadline(90s); !waitInRealTime(arrived, 400ms);) {
+            if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
+                throw std::runtime_error("The application never asked for " + match.toStdString());
+            if (point)
+                QProcess::execute("xdotool", {"mousemove", QString::number(point->x()), QString::number(point->y()), "click", "1"});
+        }
+    }
+
+    void killWhen(const std::function<bool()>& moment, Duration atTheLatest)
+    {
+        waitInRealTime(moment, atTheLatest);
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+private:
+    const TestServer& m_server;
+    QTemporaryDir m_directory;
+    QProcess m_process;
+};
+
+bool never()
+{
+    return false;
+}
+
+/// Every file of the sample's \a folder that is in the storage's \a stored is there whole.
+void expectWholeCopies(const Guest& guest, const QString& folder, const QString& stored)
+{
+    const QDir source(sampleAccount() + u'/' + folder);
+    for (QDirIterator file(source.path(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        const QFileInfo copy(guest.filePath(stored + u'/' + source.relativeFilePath(file.next())));
+        EXPECT_TRUE(!copy.exists() || copy.size() == file.fileInfo().size()) << copy.filePath().toStdString();
+    }
+}
+
+class Kills : public Soak {
+protected:
+    void duringTheAssetDownload()
+    {
+        Guest guest({.variant = "desktop", .assets = test::Setup::Assets::None});
+        Victim victim(guest);
+        victim.awaitRequests("/central/", random.bounded(1, 40), splashContinue);
+        victim.killWhen(never, Duration(random.bounded(8)));
+        count("kills during an asset download");
+
+        expectWholeCopies(guest, "central/common", ".");
+        expectWholeCopies(guest, "central/android", ".");
+        EXPECT_EQ(guest.start().press("Continue").screen(), Screens::Home);
+    }
+
+    void duringASettingsWrite()
+    {
+        Guest guest({.variant = "desktop"});
+        guest.server.reply("avsettings", R"({"themenum": 1})");
+        Victim victim(guest);
+        victim.awaitRequests("avsettings");
+        const QDir storage(guest.filePath("."), "tq_settings.json*");
+        const auto writing = [&storage] { return QDir(storage.path(), storage.nameFilters().first()).count() > 1; };
+        victim.killWhen(writing, Duration(random.bounded(40)));
+        count("kills around a settings write");
+
+        const QJsonObject settings = parseJsonObject(guest.readFile("tq_settings.json")).value();
+        EXPECT_EQ(settings["appserver"], guest.server.host());
+        count(settings["themenum"] == 1 ? "settings files found new" : "settings files found old");
+        EXPECT_EQ(guest.start().screen(), Screens::Home);
+        EXPECT_TRUE(Settings::isClassicTheme());
+    }
+
+    void duringAnOfflineUpdate()
+    {
+        Guest guest({.variant = "desktop", .offline = true});
+        const QByteArray upToDate = guest.readFile("tq_default.json");
+        const QString obsolete = "local/images/ct99/30.jpg";
+        QJsonArray downloads;
+        for (int dish = 1; dish <= 12; ++dish)
+            downloads.append(QString("local/images/ct99/%1.jpg").arg(dish));
+        downloads.insert(random.bounded(13), "local/data/tarvex.db");
+        guest.server.patch("api.php", [&](QJsonObject& package) {
+            package["downloadList"] = downloads;
+            package["deleteList"] = QJsonArray{obsolete};
+        });
+        guest.server.sql("UPDATE idioma SET nombre = 'Updated' WHERE ID = 1");
+
+        // An older version leads straight into the update.
+        guest.writeFile("tq_default.json", R"({"downversion":"0.9"})");
+        guest.server.reply("assets.php", "{}");
+        Victim victim(guest);
+        victim.awaitRequests("api.php", 1, splashContinue);
+        const int files = std::min(random.bounded(1, 18), 13);
+        victim.awaitRequests("/local/", files, boxContinue);
+        victim.killWhen(never, Duration(random.bounded(files == 13 ? 700 : 8)));
+        count("kills during an offline update");
+
+        guest.writeFile("tq_default.json", upToDate);
+        expectWholeCopies(guest, "local/images", "local/images");
+        EXPECT_EQ(guest.start().screen(), Screens::Home);
+        EXPECT_TRUE(guest.main().answerOffline({{"query", "type"}, {"lang", 1}}));
+        guest.openOptions().press("Offline mode").press("Update data").press("Continue").press("OK");
+        EXPECT_EQ(guest.main().answerOffline({{"query", "lang"}})->value("languages")[0]["name"], "Updated");
+        EXPECT_FALSE(guest.hasFile(obsolete));
+    }
+};
+
+} // namespace
+
+TEST_F(Kills, Kills)
+{
+    play(51, [this](int round) {
+        if (round % 3 == 0)
+            duringTheAssetDownload();
+        else if (round % 3 == 1)
+            duringASettingsWrite();
+        else
+            duringAnOfflineUpdate();
+    });
+}
+
+} // namespace tarvex::test
