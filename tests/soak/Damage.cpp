@@ -6,12 +6,30 @@ namespace tarvex::test {
 
 QJsonValue damagedJson(const QJsonValue& value, int rarity, QRandomGenerator& random)
 {
-    static const QList<QJsonValue> strangers{
-        QJsonValue::Undefined, QJsonValue::Undefined, QJsonValue::Null, true, false, 0, -1, 99, 0.5, 2147483647, -1e300,
-        "", "0", "../../x", "%s1 <b><img src=x> & \u202e", QString("long text ").repeated(2000), QString(5000, u'W'),
-        QJsonArray(), QJsonArray{1, "two", QJsonObject()}, QJsonObject(), QJsonObject{{"id", "x"}}};
+    static const QList<QJsonValue> strangers{QJsonValue::Undefined,
+                                             QJsonValue::Undefined,
+                                             QJsonValue::Null,
+                                             true,
+                                             false,
+                                             0,
+                                             -1,
+                                             99,
+                                             0.5,
+                                             2147483647,
+                                             -1e300,
+                                             "",
+                                             "0",
+                                             "../../x",
+                                             "%s1 <b><img src=x> & \u202e",
+                                             QString("long text ").repeated(2000),
+                                             QString(5000, u'W'),
+                                             QJsonArray(),
+                                             QJsonArray{1, "two", QJsonObject()},
+                                             QJsonObject(),
+                                             QJsonObject{{"id", "x"}}};
     const auto member = [&](const QJsonValue& original) {
-        return random.bounded(rarity) == 0 ? strangers[random.bounded(strangers.size())] : damagedJson(original, rarity, random);
+        return random.bounded(rarity) == 0 ? strangers[random.bounded(strangers.size())]
+                                           : damagedJson(original, rarity, random);
     };
 
     if (value.isArray()) {

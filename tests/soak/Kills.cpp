@@ -25,7 +25,8 @@ public:
                                       {"centralServer", guest.server.host()},
                                       {"trustedCertificate", TestServer::certificatePath()}}));
         descriptor.close();
-        m_process.start(executable("tarvex"), {"--descriptor", descriptor.fileName(), "--storage", guest.filePath(".")});
+        m_process.start(executable("tarvex"),
+                        {"--descriptor", descriptor.fileName(), "--storage", guest.filePath(".")});
     }
 
     /// Presses \a point, when there is one, until the server has had \a times such requests.
@@ -36,7 +37,8 @@ public:
             if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
                 throw std::runtime_error("The application never asked for " + match.toStdString());
             if (point)
-                QProcess::execute("xdotool", {"mousemove", QString::number(point->x()), QString::number(point->y()), "click", "1"});
+                QProcess::execute(
+                    "xdotool", {"mousemove", QString::number(point->x()), QString::number(point->y()), "click", "1"});
         }
     }
 

@@ -27,7 +27,8 @@ protected:
 
             guest.server.clearRules();
             keepThePackageSmall(guest.server);
-            ASSERT_TRUE(monkey.findTheWayHome()) << "Stuck on " << guest.screen().toStdString() << ": " << guest.texts().join(" | ").left(500).toStdString();
+            ASSERT_TRUE(monkey.findTheWayHome()) << "Stuck on " << guest.screen().toStdString() << ": "
+                                                 << guest.texts().join(" | ").left(500).toStdString();
             count("bursts that ended on the home screen");
         }
         for (const QString& screen : monkey.screensSeen())
@@ -103,7 +104,8 @@ TEST_F(RandomUse, DamagedFiles)
 
         // A damaged settings file may name any host, or none. Whichever it is, only this server is on loopback.
         guest.descriptor.brands[0].dataServer = guest.descriptor.brands[1].dataServer = guest.server.host();
-        if (auto settings = parseJsonObject(guest.readFile("tq_settings.json")); settings && settings->value("appserver") != guest.server.host()) {
+        if (auto settings = parseJsonObject(guest.readFile("tq_settings.json"));
+            settings && settings->value("appserver") != guest.server.host()) {
             settings->insert("appserver", QJsonArray());
             guest.writeFile("tq_settings.json", compactJson(*settings));
         }
