@@ -7,7 +7,7 @@ namespace tarvex {
 
 /// A hand that swipes a few times to show that something scrolls, and then goes. It is hidden unless it plays, and
 /// takes no presses.
-class HandHint : public Clip {
+class HandHint : public tarvex::Clip {
     Q_OBJECT
     QML_ELEMENT
     /// The hand swipes to the left rather than upwards.

@@ -5,7 +5,7 @@
 namespace tarvex {
 
 /// A thin bar in the clip's colour.
-class ProgressBar : public Clip {
+class ProgressBar : public tarvex::Clip {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,7 @@ Rectangle {
     property color barColor
     property bool measured: false
     property real percent: 0
-    property real sweep: 0
+    property real sweep
 
     width: 360; height: 3
     color: "#38808080"

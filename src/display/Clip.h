@@ -11,7 +11,8 @@ namespace tarvex {
 /// The building block of both display layers: an item with named parts, a state that its skin draws, and presses.
 ///
 /// Skins are QML files without logic. They name their parts with objectName and draw according to frame, label and
-/// color; C++ finds the parts and sets those.
+/// color; C++ finds the parts and sets those. A class that skins use names its base with the namespace, or qmllint
+/// cannot follow it.
 class Clip : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

@@ -5,7 +5,7 @@
 namespace tarvex {
 
 /// The root of the lower display layer, which holds the lists, pictures, videos and transitions.
-class GpuView : public Clip {
+class GpuView : public tarvex::Clip {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,7 @@
 namespace tarvex {
 
 /// A clip that shows a QImage in its box, below its children. Without a size of its own it has the image's.
-class Picture : public Clip {
+class Picture : public tarvex::Clip {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged)

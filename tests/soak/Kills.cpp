@@ -116,7 +116,7 @@ protected:
             package["downloadList"] = downloads;
             package["deleteList"] = QJsonArray{obsolete};
         });
-        guest.server.sql("UPDATE idioma SET nombre = 'Updated' WHERE ID = 1");
+        guest.server.sql("UPDATE idioma SET idioma = 'Updated' WHERE ID = 1");
 
         // An older version leads straight into the update.
         guest.writeFile("tq_default.json", R"({"downversion":"0.9"})");

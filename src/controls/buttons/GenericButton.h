@@ -7,7 +7,7 @@ namespace tarvex {
 /// The base of the buttons: a clip that runs an action, and looks pressed for it.
 ///
 /// The pressed look is frame 2 of the skin's direct child "mcBtnBkg" or, without one, a brighter button.
-class GenericButton : public Clip {
+class GenericButton : public tarvex::Clip {
     Q_OBJECT
     QML_ANONYMOUS
 

@@ -5,7 +5,7 @@
 namespace tarvex {
 
 /// A button with an icon beside its text.
-class IconButton : public GenericButton {
+class IconButton : public tarvex::GenericButton {
     Q_OBJECT
     QML_ANONYMOUS
 
@@ -31,7 +31,7 @@ protected:
 };
 
 /// The button of the boxes. It is the filled, obvious next step unless its icon says stop.
-class ContinueButton : public IconButton {
+class ContinueButton : public tarvex::IconButton {
     Q_OBJECT
     QML_ELEMENT
 
@@ -42,7 +42,7 @@ public:
 };
 
 /// The outlined button of the splash screen.
-class HollowIconButton : public IconButton {
+class HollowIconButton : public tarvex::IconButton {
     Q_OBJECT
     QML_ELEMENT
 
@@ -53,7 +53,7 @@ public:
 };
 
 /// An outlined button in the theme's colours, which can be switched off.
-class StandardIconButton : public IconButton {
+class StandardIconButton : public tarvex::IconButton {
     Q_OBJECT
     QML_ELEMENT
 

@@ -13,7 +13,7 @@ void showLanguage(const Clip& button, const QString& code, const QString& name);
 void tintLangFace(const Clip& button);
 
 /// The small switch between two content languages.
-class LangButton : public GenericButton {
+class LangButton : public tarvex::GenericButton {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace tarvex {
 
 /// A labelled switch. It has toggled by the time that its action runs.
-class SwitchButton : public GenericButton {
+class SwitchButton : public tarvex::GenericButton {
     Q_OBJECT
     QML_ELEMENT
 

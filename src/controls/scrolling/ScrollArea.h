@@ -7,7 +7,7 @@
 namespace tarvex {
 
 /// A window onto one taller child, which a finger drags and flings up and down. ScrollingText.qml puts a text into one.
-class ScrollArea : public Clip {
+class ScrollArea : public tarvex::Clip {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* item READ item WRITE setItem NOTIFY itemChanged)

@@ -8,6 +8,6 @@ Image {
     property int size: 24
 
     width: size; height: size
-    sourceSize: Qt.size(size * Look.pixelScale, size * Look.pixelScale)
+    sourceSize.width: size * Look.pixelScale; sourceSize.height: size * Look.pixelScale
     source: Look.icon(name, color)
 }
