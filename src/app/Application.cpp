@@ -5,6 +5,7 @@
 #include "screens/initial/InitialScreen.h"
 #include "screens/offlineconf/OfflineConfScreen.h"
 #include "screens/splash/SplashScreen.h"
+#include "screens/typemap/TypeScreen.h"
 
 namespace tarvex {
 
@@ -33,6 +34,7 @@ std::unique_ptr<Main> createApplication(const Descriptor& descriptor, Runtime& r
     main->registerScreen(Screens::Home, create<HomeScreen>);
     main->registerScreen(Screens::Video, create<VideoScreen>);
     main->registerScreen(Screens::Initial, create<InitialScreen>);
+    main->registerScreen(Screens::Type, create<TypeScreen>);
     return main;
 }
 

@@ -3,6 +3,7 @@
 #include "base/Json.h"
 
 #include <QHash>
+#include <QtMath>
 
 namespace tarvex::WorldOutlines {
 
@@ -11,6 +12,7 @@ namespace {
 struct World {
     QList<CountryOutline> countries;
     QHash<int, QRectF> continentBounds;
+    QRectF bounds;
 };
 
 QPointF pairAt(const QJsonArray& numbers, qsizetype at)
@@ -56,6 +58,7 @@ World readWorld()
                                 .continent = country["continent"].toInt(),
                                 .outline = readOutline(country["rings"].toArray(), resolution),
                                 .mainland = readBox(country["mainland"].toArray(), resolution)});
+        world.bounds |= world.countries.last().outline.controlPointRect();
     }
     return world;
 }
@@ -68,9 +71,32 @@ const World& builtInWorld()
 
 } // namespace
 
+QPointF project(double longitude, double latitude)
+{
+    return {575 + 3.2 * longitude, 495 - 183 * std::log(std::tan(qDegreesToRadians(45 + latitude / 2)))};
+}
+
 const QList<CountryOutline>& countries()
 {
     return builtInWorld().countries;
+}
+
+const CountryOutline* country(int id)
+{
+    const auto found = std::ranges::find(countries(), id, &CountryOutline::id);
+    return found == countries().end() ? nullptr : &*found;
+}
+
+const CountryOutline* countryAt(QPointF point)
+{
+    const auto found =
+        std::ranges::find_if(countries(), [point](const CountryOutline& land) { return land.outline.contains(point); });
+    return found == countries().end() ? nullptr : &*found;
+}
+
+QRectF bounds()
+{
+    return builtInWorld().bounds;
 }
 
 QRectF continentBounds(int continent)

@@ -6,7 +6,7 @@
 
 namespace tarvex {
 
-/// One country in map coordinates, in which x = 575 + 3.2 * longitude and y follows Mercator from 495 at the equator.
+/// One country in map coordinates, which are a Mercator projection.
 struct CountryOutline {
     /// The id by which the data server knows the country: its ISO 3166-1 number, unless world.json says otherwise.
     int id = 0;
@@ -20,7 +20,20 @@ struct CountryOutline {
 /// The shapes of the world map, read on first use from the file that scripts/make-world-map writes.
 namespace WorldOutlines {
 
+/// Continents are numbered from 1.
+inline constexpr int continentCount = 7;
+
+/// The map coordinates of a place, given in degrees east and north.
+QPointF project(double longitude, double latitude);
+
 const QList<CountryOutline>& countries();
+
+/// Null when the map has no such country, or none at \a point.
+const CountryOutline* country(int id);
+const CountryOutline* countryAt(QPointF point);
+
+/// The box around all land.
+QRectF bounds();
 
 /// What a zoom to \a continent (1 to 7) has to show, which leaves out remote islands. Empty for any other id.
 QRectF continentBounds(int continent);
