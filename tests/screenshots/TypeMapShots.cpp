@@ -1,11 +1,12 @@
 #include "screenshots/Screenshots.h"
+#include "support/Walks.h"
 
 namespace tarvex::test {
 
 TEST_P(Screenshots, TypeMap)
 {
     Guest guest(tablet());
-    shoot(guest.startInCategory(Settings::ctWine_Num).open(Screens::Type, Steps::typeMap), "world");
+    shoot(jumpToTypeMap(guest, Settings::ctWine_Num), "world");
     shoot(guest.press("Europe"), "continent");
     shoot(guest.press("Spain"), "types");
 }

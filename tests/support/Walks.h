@@ -32,6 +32,29 @@ inline Guest& walkToWinesByTheGlass(Guest& guest)
     return walkToCategory(guest, "Wines").press("By the glass *");
 }
 
+/// Ends on the type map's first step, without the start flow and the highlights.
+inline Guest& jumpToTypeMap(Guest& guest, int ctId)
+{
+    return guest.startInCategory(ctId).open(Screens::Type, Steps::typeMap);
+}
+
+/// Ends on the world map.
+inline Guest& walkToWineMap(Guest& guest)
+{
+    return walkToWines(guest).press("See the full list");
+}
+
+/// Ends on the list of one country's wines of a type or with a tag.
+inline Guest& walkToWineList(Guest& guest, const QString& continent, const QString& country, const QString& type)
+{
+    return walkToWineMap(guest).press(continent).press(country).press(type);
+}
+
+inline Guest& walkToSpanishReds(Guest& guest)
+{
+    return walkToWineList(guest, "Europe", "Spain", "Red");
+}
+
 /// Ends on the menu types.
 inline Guest& walkToFoodMenu(Guest& guest)
 {
