@@ -3,6 +3,7 @@
 #include "base/Runtime.h"
 #include "base/Storage.h"
 #include "net/Transfer.h"
+#include <QFileInfo>
 
 namespace tarvex {
 

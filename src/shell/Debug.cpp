@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSGRendererInterface>
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <execinfo.h>
 
 namespace tarvex::Debug {

@@ -74,7 +74,7 @@ Main& Main::getInstance()
 
 void Main::registerScreen(const QString& name, ScreenFactory factory)
 {
-    m_screens.insert(name, std::move(factory));
+    m_screens.emplace(name, std::move(factory));
 }
 
 void Main::start()

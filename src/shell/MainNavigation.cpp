@@ -40,7 +40,7 @@ void Main::showStaticCanvas()
         return;
     m_staticCanvas = transitions.showLeavingPicture(stage.displayListContainer());
     m_staticCanvas->setObjectName("staticCanvas");
-    m_staticCanvas->setZ(GenericScreen::level / 2);
+    m_staticCanvas->setZ(GenericScreen::level + 1);
     sprTopBar->showOnTop();
 }
 

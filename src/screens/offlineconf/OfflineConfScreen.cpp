@@ -12,6 +12,7 @@
 #include "net/AssetDownloader.h"
 #include "screens/offlineconf/OfflineCopy.h"
 #include "shell/Util.h"
+#include <QFile>
 
 namespace tarvex {
 

@@ -5,6 +5,7 @@
 #include "config/SettingsFiles.h"
 #include "net/AssetDownloader.h"
 
+#include <QDir>
 #include <QSet>
 
 namespace tarvex::OfflineCopy {
