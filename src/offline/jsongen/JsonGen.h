@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/CategoryType.h"
 #include "config/DbNames.h"
 #include "config/SettingsFiles.h"
 #include "offline/OfflineAnswers.h"
@@ -11,9 +12,6 @@ namespace tarvex {
 
 /// Throws OfflineError when the request lacks the parameter.
 QString requiredParameter(const FormFields& request, const QString& name);
-
-/// How a category's items are priced and counted. A copy may hold further codes.
-enum class CategoryType { SinglePrice = 1, Spirits = 2, Wines = 3, UnitsWithoutMap = 4, Units = 5, FoodMenu = 99 };
 
 /// The categories for which there are rules of their own.
 namespace CategoryId {
