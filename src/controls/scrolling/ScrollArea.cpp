@@ -11,6 +11,7 @@ namespace {
 
 /// The momentum ticks every 8.3 ms.
 constexpr int ticksPerFrame = 2;
+constexpr double thumbMargin = 2;
 constexpr double thumbOpacity = 0.5;
 constexpr auto thumbFadeTime = 50ms;
 
@@ -99,7 +100,7 @@ void ScrollArea::placeItem()
     m_item->setY(m_axis.position());
 
     const auto [position, length] = m_axis.thumb();
-    m_thumb->setY(position);
+    m_thumb->setPosition({width() - m_thumb->width() - thumbMargin, position});
     m_thumb->setHeight(length);
     m_thumb->setOpacity(thumbOpacity);
     m_thumbFade.cancel();

@@ -14,6 +14,7 @@ ScrollArea {
         id: text
         objectName: "txtScrollingText"
         width: area.width - 16; height: contentHeight + 5
+        letterSpacing: 0.8; lineHeightMode: Text.FixedHeight; lineHeight: size + 9
         wrapMode: Text.Wrap; elide: Text.ElideNone; verticalAlignment: Text.AlignTop
     }
 }
