@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "screens/detail/DetailScreen.h"
 #include "screens/home/HomeScreen.h"
 #include "screens/home/VideoScreen.h"
 #include "screens/initial/InitialScreen.h"
@@ -35,6 +36,7 @@ std::unique_ptr<Main> createApplication(const Descriptor& descriptor, Runtime& r
     main->registerScreen(Screens::Video, create<VideoScreen>);
     main->registerScreen(Screens::Initial, create<InitialScreen>);
     main->registerScreen(Screens::Type, create<TypeScreen>);
+    main->registerScreen(Screens::Detail, create<DetailScreen>);
     return main;
 }
 
