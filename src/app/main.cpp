@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <array>
 #include <iostream>
 
 using namespace tarvex;
@@ -18,6 +20,13 @@ int fail(const QString& message)
 {
     std::cerr << "tarvex: " << qUtf8Printable(message) << '\n';
     return EXIT_FAILURE;
+}
+
+/// Without one Qt aborts, and advises installing the application again.
+bool hasDisplay()
+{
+    return !std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                                qEnvironmentVariableIsEmpty);
 }
 
 QString defaultStorage(const Descriptor& descriptor)
@@ -47,6 +56,8 @@ int main(int argc, char** argv)
         parser.isSet("descriptor") ? Descriptor::load(parser.value("descriptor"), error) : Descriptor::builtIn();
     if (!descriptor)
         return fail(error);
+    if (!hasDisplay())
+        return fail("there is no display to open a window on");
 
     configureGraphics();
     const QGuiApplication application(argc, argv);
