@@ -209,7 +209,9 @@ void Main::loadSettings()
 
 void Main::fitStage()
 {
-    const bool byResolution = m_measure == Measure::Alternate && descriptor.runtime.startsWith("AND");
+    // The screen's resolution says nothing about the room in a window.
+    const bool byResolution = m_measure == Measure::Alternate && descriptor.runtime.startsWith("AND")
+                              && stage.window().windowStates().testFlag(Qt::WindowFullScreen);
     const bool stretched = descriptor.getCurrentPlatformString() == "amazon";
     stage.fitViewport(byResolution ? stage.window().screen()->size() : stage.window().size(),
                       stretched ? Stage::Aspect::Stretch : Stage::Aspect::Keep);
