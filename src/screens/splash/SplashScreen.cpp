@@ -180,8 +180,10 @@ void SplashScreen::screen_splash_assets_complete()
         return showQuestion(app("SPL_Msg_Offline_Update"));
     }
     // Starting without the record would only bring this step back, again and again.
-    if (!Util::downVersionUpdate(main.descriptor.version))
-        return screen_splash_assets_ioerror();
+    if (!Util::downVersionUpdate(main.descriptor.version)) {
+        m_left->setUp(app("PUB_Btn_Retry"), IconButton::Icon::GoOn, [this] { screen_splash_assets_complete(); });
+        return showQuestion(app("SPL_Msg_DownloadError"));
+    }
     leave([this] { main.startApplication(); });
 }
 

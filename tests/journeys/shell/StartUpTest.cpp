@@ -66,6 +66,23 @@ TEST(StartUp, AFailedDownloadIsRetriedWithoutAskingAgain)
     EXPECT_EQ(guest.screen(), Screens::Home);
 }
 
+TEST(StartUp, AVersionThatCannotBeRecordedIsAnErrorThatRetryGetsPast)
+{
+    Guest guest;
+    guest.writeFile("tq_default.json", R"({"downversion":"0.9"})");
+    guest.server.reply("assets.php", "{}");
+    guest.server.addRule("assets.php", [&](demo::Response&) {
+        // A directory in the file's place keeps it from being written, whoever runs the test.
+        guest.removeFile("tq_default.json");
+        QDir().mkdir(guest.filePath("tq_default.json"));
+        return std::nullopt;
+    });
+    EXPECT_TRUE(guest.start().sees("An error occurred during the download"));
+
+    QDir().rmdir(guest.filePath("tq_default.json"));
+    EXPECT_EQ(guest.press("Retry").screen(), Screens::Home);
+}
+
 TEST(StartUp, EveryTroubleWithTheAssetListHasItsMessageAndAWayOn)
 {
     Guest guest(firstStart);
