@@ -26,6 +26,6 @@ Item {
         objectName: "txtBtn"
         anchors { fill: parent; leftMargin: 32 }
         themeNum: 2; size: 17
-        color: Qt.alpha(Look.splashForegroundColor, mark.visible ? 1 : 0.78)
+        color: Qt.alpha(Look.splashForegroundColor, mark.visible || Look.secondBrand ? 1 : 0.78)
     }
 }
