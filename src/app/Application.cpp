@@ -4,6 +4,7 @@
 #include "screens/home/HomeScreen.h"
 #include "screens/home/VideoScreen.h"
 #include "screens/initial/InitialScreen.h"
+#include "screens/list/ListScreen.h"
 #include "screens/offlineconf/OfflineConfScreen.h"
 #include "screens/splash/SplashScreen.h"
 #include "screens/typemap/TypeScreen.h"
@@ -37,6 +38,7 @@ std::unique_ptr<Main> createApplication(const Descriptor& descriptor, Runtime& r
     main->registerScreen(Screens::Initial, create<InitialScreen>);
     main->registerScreen(Screens::Type, create<TypeScreen>);
     main->registerScreen(Screens::Detail, create<DetailScreen>);
+    main->registerScreen(Screens::List, create<ListScreen>);
     return main;
 }
 
