@@ -122,7 +122,6 @@ void BeverageList::formatRows()
 
 void BeverageList::scrollEnd()
 {
-    qInfo() << "END" << m_armed << m_loading << scrollPosition() << maxScrollPosition() << rowCount();
     if (m_armed && !m_loading && isVisible() && scrollPosition() > maxScrollPosition() - pagingDistance)
         nextPage_load();
 }

@@ -216,7 +216,6 @@ void TouchList::moveTo(double position)
 void TouchList::updateMotion()
 {
     const bool moving = m_view->property("moving").toBool() || m_glide.isActive() || (m_thumb && m_thumb->isDown());
-    qInfo() << "END mv" << m_view->property("moving") << m_glide.isActive() << scrollPosition() << maxScrollPosition();
     if (std::exchange(m_moving, moving) == moving || !isOpen(this))
         return;
     m_thumbnails->setPaused(moving);
