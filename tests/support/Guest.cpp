@@ -129,6 +129,17 @@ Guest& Guest::tap(QPointF point)
     return fingerDown(point).fingerUp();
 }
 
+Guest& Guest::tapBoth(QPointF first, QPointF second)
+{
+    useTouch();
+    QWindow* window = &main().stage.window();
+    const QPoint one = main().stage.gpuLayer()->mapToScene(first).toPoint();
+    const QPoint other = main().stage.gpuLayer()->mapToScene(second).toPoint();
+    QTest::touchEvent(window, m_touchScreen).press(0, one).press(1, other);
+    QTest::touchEvent(window, m_touchScreen).release(0, one).release(1, other);
+    return *this;
+}
+
 Guest& Guest::fingerDown(QPointF point)
 {
     m_finger = point;

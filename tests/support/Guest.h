@@ -43,6 +43,8 @@ public:
 
     Guest& tap(QPointF point);
     Guest& tap(const QString& text) { return tap(positionOf(text)); }
+    /// Two fingers come down together, and are lifted together.
+    Guest& tapBoth(QPointF first, QPointF second);
     Guest& fingerDown(QPointF point);
     /// Takes \a span to get there.
     Guest& moveFinger(QPointF to, Duration span = 200ms);

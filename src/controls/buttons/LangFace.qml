@@ -9,6 +9,8 @@ Clip {
 
     objectName: "mcIcon"
     height: width
+    // A translucent face fades as a whole, or the bubble's tail would show through it.
+    layer { enabled: face.opacity < 1; smooth: true; textureSize: Qt.size(face.width * Look.pixelScale, face.height * Look.pixelScale) }
 
     Rectangle {
         anchors.fill: parent; radius: width / 2

@@ -5,7 +5,7 @@ import Tarvex.Display
 ChoiceTile {
     id: tile
 
-    width: Look.narrow ? 160 : 192
+    width: Look.narrow ? 164 : 196
     faceSize: Look.narrow ? 128 : 150
     captionName: "txtIconText"
 

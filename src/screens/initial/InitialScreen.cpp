@@ -17,6 +17,7 @@ InitialScreen::InitialScreen()
     gpuStage()->setSkin("InitialBackgroundSkin");
     m_background = gpuStage()->part<Picture>("mcBkg");
     hideMessages();
+    main.titleBarText = Settings::businessName;
 
     using Self = InitialScreen;
     addStep(Steps::initialLanguage, &Self::screen_initial_language, &Self::screen_initial_language_init);
@@ -31,7 +32,6 @@ InitialScreen::InitialScreen()
 
 void InitialScreen::screen_initial_language()
 {
-    main.titleBarText = Settings::businessName;
     main.sprLoadScreen->showLoading(Overlay::Bare, LoadOverlay::Bar::Kept);
     request({{"query", "lang"}}, [this] { offerLanguages(); });
 }
@@ -168,10 +168,10 @@ void InitialScreen::screen_initial_category_init()
         auto* button = new CategoryGpuButton(toText(category["text"]), toInt(category["id"]), m_pane);
         button->doFunction = [this, category] { chooseCategory(category); };
     }
-    const bool classic = Settings::isClassicTheme();
-    m_pane->arrangeButtons(m_offer.drinks.size(), classic ? 5 : 0);
+    m_pane->arrangeButtons(m_offer.drinks.size());
 
-    textField("txtSelectMsg").setSize(Settings::fontSizes.initial["txtSelectMsg"] + (classic ? 2 : 0));
+    textField("txtSelectMsg")
+        .setSize(Settings::fontSizes.initial["txtSelectMsg"] + (Settings::isClassicTheme() ? 2 : 0));
     showMessage("txtSelectMsg", loc("PUB_Initial_Category"));
     slideRowIn([this] { showBar(TopBar::Mode::Normal); });
 }
@@ -224,7 +224,6 @@ void InitialScreen::screen_initial_category_options_init()
 
 void InitialScreen::screen_initial_notfound()
 {
-    main.titleBarText = Settings::businessName;
     // The screen that found nothing may have been on the way back, and no transition follows to end that.
     main.goingBack = false;
     withBackground([this] { initScreen(Steps::initialNotFound); });

@@ -1,5 +1,7 @@
 #include "screens/initial/InitialScreen.h"
 
+#include "controls/gpu/GpuButtons.h"
+
 namespace tarvex {
 
 WayBack InitialScreen::wayBack(const QString& targetScreen) const
@@ -23,7 +25,6 @@ void InitialScreen::beginReturn(Callback cleared)
 {
     m_goBackFlag = true;
     m_hasAppeared = true;
-    main.titleBarText = Settings::businessName;
     main.sprTopBar->showUI(TopBar::Mode::NoButtons);
     hideMessages();
 
@@ -46,7 +47,7 @@ void InitialScreen::screen_initial_language_back()
 void InitialScreen::screen_initial_eatdrink_back()
 {
     // Only the categories slide away. The glass question goes at once.
-    if (m_pane && m_pane->findPart("btnOpt1"))
+    if (m_pane && m_pane->findChild<GpuCategoryOptions*>())
         m_pane->dispose();
     beginReturn([this] { evaluate(Offer::Wish::Undecided); });
 }

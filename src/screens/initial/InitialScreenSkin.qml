@@ -5,7 +5,7 @@ import Tarvex.Screens
 Item {
     InitialMessage {
         objectName: "txtSelectMsg"
-        y: Look.height / 2 - 240; height: 96
+        y: Look.height / 2 - 224; height: 96
         size: 30; letterSpacing: 0.4; margin: Qt.size(40, 16)
         color: Style.heading
     }

@@ -13,12 +13,12 @@ SlidingPane::SlidingPane(Side side, Clip* parent)
     setX(static_cast<int>(side) * width());
 }
 
-void SlidingPane::arrangeButtons(qsizetype mostInOneRow, int shift)
+void SlidingPane::arrangeButtons(qsizetype mostInOneRow)
 {
     const QList<QQuickItem*> buttons = childItems();
     const QList<QRectF> places = layOutRows(buttons.size(), mostInOneRow, buttons.first()->size(), size());
     for (qsizetype i = 0; i < buttons.size(); ++i) {
-        buttons[i]->setPosition(places[i].topLeft() + QPointF(shift, 0));
+        buttons[i]->setPosition(places[i].topLeft());
         buttons[i]->setScale(places[i].width() / buttons[i]->width());
     }
 }

@@ -16,7 +16,7 @@ public:
     SlidingPane(Side side, Clip* parent);
 
     /// Puts the pane's children, which are buttons of one size, into rows.
-    void arrangeButtons(qsizetype mostInOneRow, int shift = 0);
+    void arrangeButtons(qsizetype mostInOneRow);
 
     void slideIn(Duration duration, QObject* owner, Callback arrived = {});
     /// Also from the middle of its entry. The pane is disposed of before \a gone runs.
