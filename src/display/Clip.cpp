@@ -109,6 +109,9 @@ void Clip::mousePressEvent(QMouseEvent* event)
     m_finger = event->position();
     emit downChanged();
     emit pressed(event->position());
+    // A clip that its own press has hidden or disabled will not be told of the release.
+    if (!isVisible() || !isEnabled())
+        mouseUngrabEvent();
 }
 
 void Clip::mouseDoubleClickEvent(QMouseEvent* event)
