@@ -10,7 +10,9 @@ Clip {
     objectName: "mcIcon"
     height: width
     // A translucent face fades as a whole, or the bubble's tail would show through it.
-    layer { enabled: face.opacity < 1; smooth: true; textureSize: Qt.size(face.width * Look.pixelScale, face.height * Look.pixelScale) }
+    layer.enabled: opacity < 1
+    layer.smooth: true
+    layer.textureSize: Qt.size(width * Look.pixelScale, height * Look.pixelScale) // qmllint disable type
 
     Rectangle {
         anchors.fill: parent; radius: width / 2

@@ -16,7 +16,7 @@ Item {
         objectName: tile.captionName
         anchors { fill: parent; topMargin: tile.faceY + tile.faceSize + 6; margins: 8; leftMargin: 10; rightMargin: 10 }
         size: 18; bold: Look.classic; shrink: true; letterSpacing: 0.4
-        align: Text.AlignHCenter; wrapMode: Text.WordWrap; maximumLineCount: 2
+        align: Text.AlignHCenter; wrapMode: Text.WordWrap
         color: Style.heading
     }
 }

@@ -231,6 +231,7 @@ void InitialScreen::screen_initial_notfound()
 
 void InitialScreen::screen_initial_notfound_init()
 {
+    part("mcPrompt")->setLabel("alone");
     showMessage("txtSelectMsg", loc("PUB_Msg_NoAvailableArticles"));
     showBar(TopBar::Mode::Normal);
     main.removeCanvas();
@@ -346,6 +347,7 @@ void InitialScreen::showMessage(const QString& field, const QString& text)
 
 void InitialScreen::hideMessages()
 {
+    part("mcPrompt")->setLabel({});
     textField("txtSelectMsg")->setVisible(false);
     textField("txtBottomMsg")->setVisible(false);
 }

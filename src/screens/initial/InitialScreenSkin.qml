@@ -3,11 +3,17 @@ import Tarvex.Display
 import Tarvex.Screens
 
 Item {
-    InitialMessage {
-        objectName: "txtSelectMsg"
-        y: Look.height / 2 - 224; height: 96
-        size: 30; letterSpacing: 0.4; margin: Qt.size(40, 16)
-        color: Style.heading
+    // Above the buttons or, when it is alone on the screen, in their place.
+    Clip {
+        objectName: "mcPrompt"
+        y: Look.height / 2 - (label === "alone" ? 48 : 224)
+
+        InitialMessage {
+            objectName: "txtSelectMsg"
+            height: 96
+            size: 30; letterSpacing: 0.4; margin: Qt.size(40, 16)
+            color: Style.heading
+        }
     }
     InitialMessage {
         objectName: "txtBottomMsg"

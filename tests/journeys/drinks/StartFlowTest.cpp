@@ -76,6 +76,7 @@ TEST(StartFlow, BackRetracesEveryStepOnlineAndOffline)
 
         EXPECT_TRUE(guest.back().sees("¿Qué le apetece beber?"));
         EXPECT_FALSE(guest.sees("Una selección"));
+        EXPECT_FALSE(guest.part("btnBack")->property("down").toBool());
         EXPECT_TRUE(guest.pressBackKey().sees("comer"));
         EXPECT_FALSE(guest.sees("Vinos"));
         EXPECT_FALSE(guest.back().main().sprTopBar->backButtonVisible());
