@@ -5,6 +5,7 @@
 #include "screens/home/VideoScreen.h"
 #include "screens/initial/InitialScreen.h"
 #include "screens/list/ListScreen.h"
+#include "screens/menu/MenuDetailScreen.h"
 #include "screens/offlineconf/OfflineConfScreen.h"
 #include "screens/splash/SplashScreen.h"
 #include "screens/typemap/TypeScreen.h"
@@ -32,6 +33,7 @@ std::unique_ptr<Main> createApplication(const Descriptor& descriptor, Runtime& r
     Settings::reset(descriptor);
     auto main = std::make_unique<Main>(descriptor, runtime);
     main->registerScreen(Screens::Splash, create<SplashScreen>);
+    main->registerScreen(Screens::MenuDetail, create<MenuDetailScreen>);
     main->registerScreen(Screens::OfflineConf, create<OfflineConfScreen>);
     main->registerScreen(Screens::Home, create<HomeScreen>);
     main->registerScreen(Screens::Video, create<VideoScreen>);
