@@ -26,6 +26,15 @@ MapListButton::MapListButton(QQuickItem* parent, ListenerType listenerType)
     caption->setY(caption->y() + captionShift(size));
 }
 
+void MapListButton::fitToText(double widest)
+{
+    constexpr double narrowest = 64;
+    constexpr int rightMargin = 18;
+    setWidth(widest);
+    const TextField caption = buttonTextField();
+    setWidth(std::clamp(std::ceil(caption->x() + caption.textWidth() + rightMargin), narrowest, widest));
+}
+
 void MapListButton::showLight(const QString& label)
 {
     part("mcLight")->setLabel(label);

@@ -15,6 +15,9 @@ class MapListButton : public GenericButton {
 public:
     explicit MapListButton(QQuickItem* parent = nullptr, ListenerType listenerType = ListenerType::MouseDown);
 
+    /// Becomes as wide as its light and text need, up to \a widest.
+    void fitToText(double widest);
+
     /// Shows the light as one of the labels of MapLight.qml.
     void showLight(const QString& label);
     /// Shows the light as a plain dot.

@@ -32,14 +32,14 @@ struct Palette {
 
 /// Inks printed on paper.
 constexpr Palette classic{.sea = {0xF7F2E6},
-                          .graticule = {0xB08D4A, 0.2F},
+                          .graticule = {0xB08D4A, 0.14F},
                           .border = {0x6B5638, 0.45F},
                           .land = {{{0xE2DED6}, {0xFFCD64, 0.7F}, {0xAAA8A8}, {0x336600}, {0x787878}}},
                           .blending = QPainter::CompositionMode_Multiply};
 
 /// Light in a dark room.
 constexpr Palette modern{.sea = {0x131119},
-                         .graticule = {0xFFFFFF, 0.055F},
+                         .graticule = {0xFFFFFF, 0.04F},
                          .border = {0x131119, 0.7F},
                          .land = {{{0xD9CCE6, 0.26F}, {0xFFFFFF}, {0xFFFFFF, 0.3F}, {0xDEC554}, {0xA4A4A4, 0.15F}}},
                          .blending = QPainter::CompositionMode_SourceOver};
@@ -61,6 +61,16 @@ void drawGraticule(QPainter& painter, const QRectF& visible)
         const double y = WorldOutlines::project(0, latitude).y();
         painter.drawLine(QLineF(visible.left(), y, visible.right(), y));
     }
+}
+
+/// The outlines end at 80 degrees north. This lets the land sink into the sea before that edge.
+void fadeArctic(QPainter& painter, const QRectF& visible, Rgb sea)
+{
+    QLinearGradient haze(WorldOutlines::project(0, 79.9), WorldOutlines::project(0, 72));
+    haze.setColorAt(0, Ink{sea});
+    haze.setColorAt(1, Ink{sea, 0});
+    if (visible.top() < haze.finalStop().y())
+        painter.fillRect(QRectF(visible.topLeft(), QPointF(visible.right(), haze.finalStop().y())), haze);
 }
 
 } // namespace
@@ -91,6 +101,7 @@ QImage paintMap(QSize pixels, const QTransform& view, const QHash<int, MapTint>&
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     for (const CountryOutline* country : countries)
         painter.strokePath(country->outline, hairline(palette.border));
+    fadeArctic(painter, visible, palette.sea.color);
     painter.end();
     return picture;
 }

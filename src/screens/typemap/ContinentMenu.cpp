@@ -11,21 +11,33 @@ namespace tarvex {
 
 namespace {
 
-struct Place {
+/// A button hangs off its continent's coast: one of its upper corners lies at this place.
+struct Anchorage {
     double longitude;
     double latitude;
+    Qt::Corner corner = Qt::TopRightCorner;
 };
 
-/// Where the middle of each button's upper edge lies.
-constexpr std::array<Place, WorldOutlines::continentCount> anchorages{{
-    {-40, 42},
-    {-145, 31},
-    {-121, 11},
-    {-105, -24},
-    {72, 1},
-    {111, -39},
-    {-16, -27},
+constexpr std::array<Anchorage, WorldOutlines::continentCount> anchorages{{
+    {-15, 45},
+    {-120, 28},
+    {-96, 10},
+    {-78, -21},
+    {134, 27, Qt::TopLeftCorner},
+    {109, -22},
+    {7, -11},
 }};
+
+void moor(MapListButton* button, const Anchorage& anchorage, const WorldMap& map)
+{
+    constexpr int widest = 184;
+    constexpr double margin = 8;
+    button->fitToText(widest);
+    const QPointF corner = map.positionOf(anchorage.longitude, anchorage.latitude);
+    const double left = anchorage.corner == Qt::TopLeftCorner ? corner.x() : corner.x() - button->width();
+    button->setX(qRound(std::clamp(left, margin, map.width() - margin - button->width())));
+    button->setY(qRound(corner.y()));
+}
 
 } // namespace
 
@@ -35,7 +47,6 @@ ContinentMenu::ContinentMenu(QQuickItem* parent)
     for (int id = 1; id <= WorldOutlines::continentCount; ++id) {
         auto* button = new MapListButton(this);
         button->setObjectName("mcBtnCont" + QString::number(id));
-        button->setWidth(Settings::iPadVersion ? 164 : 180);
         button->doFunction = [this, id] { emit chosen(id); };
         m_buttons << button;
     }
@@ -45,10 +56,6 @@ void ContinentMenu::show(const DrinkTree& tree, const WorldMap& map)
 {
     for (int id = 1; id <= WorldOutlines::continentCount; ++id) {
         MapListButton* button = m_buttons[id - 1];
-        const auto [longitude, latitude] = anchorages.at(id - 1);
-        const QPointF anchorage = mapFromItem(&map, map.positionOf(longitude, latitude));
-        button->setPosition((anchorage - QPointF(button->width() / 2, 0)).toPoint());
-
         const QJsonObject continent = tree.continent(id);
         const bool active = !tree.offeredIn(continent).isEmpty();
         button->disabled = !active;
@@ -57,6 +64,7 @@ void ContinentMenu::show(const DrinkTree& tree, const WorldMap& map)
         button->part("mcLight")->setVisible(false);
         if (active && !Settings::isClassicTheme())
             button->setIndicatorColor(Main::getInstance().appTheme.getRandomRainbowColor());
+        moor(button, anchorages.at(id - 1), map);
     }
 }
 

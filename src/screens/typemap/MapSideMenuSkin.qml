@@ -10,7 +10,7 @@ Item {
         id: backdrop
         objectName: "mcListBkg"
         width: 270; height: menu.height
-        color: Look.classic ? "#f5ece5d4" : "#d90c0a0d"
+        color: Look.classic ? "#f5ece5d4" : "#e60c0a0d"
 
         Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Style.hairline }
     }
@@ -23,7 +23,7 @@ Item {
         align: Text.AlignHCenter
         color: Look.classic ? Style.heading : Style.mutedInk
     }
-    Rule { anchors.horizontalCenter: caption.horizontalCenter; y: 46; width: 32; color: Look.classic ? Style.gold : Style.hairline }
+    Rule { anchors.horizontalCenter: caption.horizontalCenter; y: 46; width: 32; color: Look.classic ? Style.gold : Style.mutedInk }
     Flickable {
         id: scroller
         objectName: "scroller"
