@@ -8,7 +8,7 @@ namespace tarvex {
 class Picture;
 
 /// A continent on the world map, or an entry of the list beside it.
-class MapListButton : public GenericButton {
+class MapListButton : public tarvex::GenericButton {
     Q_OBJECT
     QML_ELEMENT
 
@@ -30,7 +30,7 @@ public:
 };
 
 /// The tab at the right edge of the map that leaves the choice of a country out.
-class MapAllCountriesButton : public GenericButton {
+class MapAllCountriesButton : public tarvex::GenericButton {
     Q_OBJECT
     QML_ELEMENT
 

@@ -9,7 +9,7 @@ namespace tarvex {
 /// A window on the world, in which the countries that have items are lit and can be pressed.
 ///
 /// It is painted once for each zoom, at the screen's resolution, so a frame costs no more than one opaque picture.
-class WorldMap : public Picture {
+class WorldMap : public tarvex::Picture {
     Q_OBJECT
     QML_ELEMENT
     /// The part of the window in which the world, continent or country is to lie.

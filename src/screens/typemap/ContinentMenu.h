@@ -9,7 +9,7 @@ class MapListButton;
 class WorldMap;
 
 /// The seven buttons of the world view, each in the sea beside its continent.
-class ContinentMenu : public Clip {
+class ContinentMenu : public tarvex::Clip {
     Q_OBJECT
     QML_ELEMENT
 

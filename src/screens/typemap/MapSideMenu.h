@@ -5,7 +5,7 @@
 namespace tarvex {
 
 /// The captioned list of countries or types at the left of the type map. It scrolls when it outgrows the screen.
-class MapSideMenu : public Clip {
+class MapSideMenu : public tarvex::Clip {
     Q_OBJECT
     QML_ELEMENT
 
