@@ -9,7 +9,7 @@ namespace tarvex {
 
 /// A picture in a row of a touch list, which comes from the list's cache. It is empty until it has loaded, and stays
 /// so when that fails: the skin shows its placeholder while "empty" holds.
-class Thumbnail : public Picture {
+class Thumbnail : public tarvex::Picture {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl address READ address WRITE setAddress NOTIFY addressChanged)

@@ -11,7 +11,7 @@ class ThumbnailCache;
 /// A row or tile of a touch list. A tap on it selects it; a drag is taken over by the list. A delegate reads:
 ///
 ///     TouchRow { required property int index; required property var entry; row: index }
-class TouchRow : public Clip {
+class TouchRow : public tarvex::Clip {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int row MEMBER m_row NOTIFY rowChanged)
