@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QRegularExpression>
+#include <QTextDocumentFragment>
 
 namespace tarvex::RichText {
 
@@ -106,6 +107,21 @@ QString filter(const QString& html)
     }
     writer.addText(html.sliced(written));
     return writer.finish();
+}
+
+QString styled(const QString& html)
+{
+    // Styled text knows only the entities that markup itself needs.
+    static const QRegularExpression otherEntity("&(?!amp;|lt;|gt;|quot;)#?\\w+;");
+    const QString filtered = filter(html).replace("<em>", "<i>").replace("</em>", "</i>");
+    QString result;
+    qsizetype written = 0;
+    for (const QRegularExpressionMatch& entity : otherEntity.globalMatch(filtered)) {
+        result += filtered.sliced(written, entity.capturedStart() - written);
+        result += QTextDocumentFragment::fromHtml(entity.captured()).toPlainText().toHtmlEscaped();
+        written = entity.capturedEnd();
+    }
+    return result + filtered.sliced(written);
 }
 
 QString sized(const QString& html, int size)

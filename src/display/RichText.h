@@ -10,6 +10,10 @@ namespace tarvex::RichText {
 /// break as one. Filtering twice changes nothing, so filtered pieces can be put together and filtered again.
 QString filter(const QString& html);
 
+/// \a html, filtered, for Text.StyledText: that shrinks and elides as plain text does, but keeps its own size and
+/// colour.
+QString styled(const QString& html);
+
 /// \a html, filtered, at another size or in another colour.
 QString sized(const QString& html, int size);
 QString colored(const QString& html, Rgb color);

@@ -1,0 +1,20 @@
+import QtQuick
+import Tarvex.Controls
+import Tarvex.Display
+
+Item {
+    width: 282; height: Look.height - Look.topBarHeight
+
+    ListView {
+        id: tiles
+
+        objectName: "view"
+        anchors.fill: parent
+        spacing: 8
+        reuseItems: true
+        currentIndex: -1
+        pixelAligned: true
+        delegate: MenuTypeItemRenderer {}
+    }
+    ScrollThumb { view: tiles }
+}
