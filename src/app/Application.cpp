@@ -6,6 +6,8 @@
 #include "screens/initial/InitialScreen.h"
 #include "screens/list/ListScreen.h"
 #include "screens/menu/MenuDetailScreen.h"
+#include "screens/menu/MenuListScreen.h"
+#include "screens/menu/MenuTypeScreen.h"
 #include "screens/offlineconf/OfflineConfScreen.h"
 #include "screens/splash/SplashScreen.h"
 #include "screens/typemap/TypeScreen.h"
@@ -34,6 +36,8 @@ std::unique_ptr<Main> createApplication(const Descriptor& descriptor, Runtime& r
     auto main = std::make_unique<Main>(descriptor, runtime);
     main->registerScreen(Screens::Splash, create<SplashScreen>);
     main->registerScreen(Screens::MenuDetail, create<MenuDetailScreen>);
+    main->registerScreen(Screens::MenuType, create<MenuTypeScreen>);
+    main->registerScreen(Screens::MenuList, create<MenuListScreen>);
     main->registerScreen(Screens::OfflineConf, create<OfflineConfScreen>);
     main->registerScreen(Screens::Home, create<HomeScreen>);
     main->registerScreen(Screens::Video, create<VideoScreen>);

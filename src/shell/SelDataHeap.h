@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 
 namespace tarvex {
 
@@ -62,6 +63,10 @@ struct SelDataHeap {
     int menuTypeId = 0;
     QString menuTypeName;
     int menuArticleId = 0;
+    /// The ids of the features by which the dishes are filtered.
+    QSet<int> menuFeatures;
+    /// The dish tiles show their names in the alternate language.
+    bool menuAltLanguage = false;
 
     void clearFilters()
     {

@@ -6,6 +6,7 @@
 #include "config/Settings.h"
 #include "config/UIStrings.h"
 #include "display/Skins.h"
+#include "display/Tween.h"
 
 #include <QRandomGenerator>
 
@@ -44,6 +45,15 @@ void showBackgroundImage(int category, Picture* picture, Callback done)
     if (stored.isEmpty())
         return finish(false);
     picture->showImage(stored[QRandomGenerator::global()->bounded(stored.size())], finish);
+}
+
+void fadeIn(Clip* clip, QObject* owner, Callback done)
+{
+    Tween(clip, Settings::listAnimationTime)
+        .to("opacity", 1)
+        .delay(Settings::listAnimationStartDelay)
+        .ownedBy(owner)
+        .start(std::move(done));
 }
 
 void showAlternateShopIconIfExists(Clip* container)

@@ -14,6 +14,9 @@ QUrl asset(const QString& name, const QString& extension);
 /// built-in background. \a done runs at once when none is stored.
 void showBackgroundImage(int category, Picture* picture, Callback done = {});
 
+/// Fades in, a moment from now, a list or a picture that came onto the screen transparent.
+void fadeIn(Clip* clip, QObject* owner, Callback done = {});
+
 /// Replaces the drawn shop icon in \a container by the account's own, when the theme in force has one.
 void showAlternateShopIconIfExists(Clip* container);
 
