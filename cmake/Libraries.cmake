@@ -1,6 +1,7 @@
 # Each folder of src/ is one library. It may include only from the folders that were added before it.
 
-# Makes a target share the precompiled Qt Core ("core") or Qt Quick ("quick") headers.
+# Makes a target share the precompiled Qt Core ("core") or Qt Quick ("quick") headers, or either with GoogleMock's
+# ("core_test", "quick_test").
 function(tarvex_precompile target kind)
     if(NOT TARGET tarvex_${kind}_headers)
         set(source ${PROJECT_BINARY_DIR}/${kind}_headers.cpp)
@@ -9,14 +10,18 @@ function(tarvex_precompile target kind)
         set(headers <QDateTime> <QDir> <QJsonArray> <QJsonDocument> <QJsonObject> <QObject> <QPointer> <QUrl>
                     <QVariant> <functional> <memory> <optional>)
         target_link_libraries(tarvex_${kind}_headers PRIVATE Qt6::Core)
-        if(kind STREQUAL "quick")
+        if(kind MATCHES "quick")
             list(APPEND headers <QEasingCurve> <QImage> <QQuickItem> <QQuickWindow> <QtQml/qqml.h>)
             target_link_libraries(tarvex_${kind}_headers PRIVATE Qt6::Quick)
+        endif()
+        if(kind MATCHES "test")
+            list(APPEND headers <QTemporaryDir> <gmock/gmock.h>)
+            target_link_libraries(tarvex_${kind}_headers PRIVATE GTest::gmock)
         endif()
         target_precompile_headers(tarvex_${kind}_headers PRIVATE ${headers})
         tarvex_sanitize(tarvex_${kind}_headers)
     endif()
-    if(kind STREQUAL "quick")
+    if(kind MATCHES "quick")
         target_link_libraries(${target} PRIVATE Qt6::Quick)
     endif()
     target_precompile_headers(${target} REUSE_FROM tarvex_${kind}_headers)
