@@ -25,5 +25,5 @@ Item {
         maximumFlickVelocity: 5000
         delegate: MenuListItemRenderer {}
     }
-    ScrollThumb { view: tiles; horizontal: true }
+    ListThumb { view: tiles; horizontal: true }
 }

@@ -11,10 +11,11 @@ Item {
         objectName: "view"
         anchors.fill: parent
         spacing: 8
+        clip: true
         reuseItems: true
         currentIndex: -1
         pixelAligned: true
         delegate: MenuTypeItemRenderer {}
     }
-    ScrollThumb { view: tiles }
+    ListThumb { view: tiles }
 }

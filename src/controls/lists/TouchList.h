@@ -29,7 +29,7 @@ private:
 /// What the lists of drinks, dishes and menu types share: scrolling, the thumb, selection and the thumbnails.
 ///
 /// The skin has a ListView or GridView named "view", whose model is set from here and whose delegates are TouchRows,
-/// and may have a ScrollThumb. A list that is not enabled takes no touches.
+/// and may have a ListThumb. A list that is not enabled takes no touches.
 class TouchList : public Clip {
     Q_OBJECT
 
