@@ -22,6 +22,11 @@ QStringList dishes(const Guest& guest)
     return names;
 }
 
+void patchDishes(Guest& guest, const std::function<void(QJsonObject&)>& change)
+{
+    guest.server.patch("query=list&lang=1&ct=99", change, 1);
+}
+
 } // namespace
 
 TEST(DishTiles, AreNarrowedByFeaturesWithoutAskingTheServer)
@@ -60,6 +65,53 @@ TEST(DishTiles, HintAtScrollingUntilTheFirstTouchAndOnlyWhenThereAreMany)
 
     EXPECT_THAT(guest.tap("Spicy").parts("mcHand"), IsEmpty());
     EXPECT_EQ(guest.wait(1s).tap("Spicy").parts("mcHand").size(), 1);
+}
+
+TEST(DishTiles, KeepTheirFilterLanguageAndPlaceAcrossADish)
+{
+    Guest guest({.variant = "ios"});
+    guest.server.sql("INSERT INTO m_menu_m_caracteristica (ID_m_menu, ID_m_caracteristica) VALUES (2, 3), (5, 3)");
+    guest.start().chooseLanguage("Español").pressPart("mcEat").press("Para compartir").press("Sin gluten");
+    guest.drag({900, 300}, {200, 300});
+    const double position = tiles(guest)->scrollPosition();
+    ASSERT_GT(position, 0);
+
+    guest.press("Español");
+    const QStringList inEnglish = dishes(guest);
+    EXPECT_EQ(inEnglish.size(), 7);
+    EXPECT_THAT(inEnglish, testing::Contains("Oysters"));
+    EXPECT_EQ(tiles(guest)->scrollPosition(), position);
+
+    // The same dish twice: the first visit must not leave it selected.
+    for (int visit = 0; visit < 2; ++visit) {
+        ASSERT_EQ(guest.pressAt({500, 280}).screen(), Screens::MenuDetail);
+        guest.back();
+    }
+    EXPECT_EQ(guest.server.requests("ct=99&type=").size(), 1);
+    EXPECT_EQ(dishes(guest), inEnglish);
+    EXPECT_EQ(tiles(guest)->scrollPosition(), position);
+    EXPECT_EQ(guest.textOf("txtLang"), "English");
+    EXPECT_THAT(dishes(guest.press("English")), testing::Contains("Ostras"));
+    EXPECT_EQ(dishes(guest.press("Sin gluten")).size(), 8);
+}
+
+TEST(DishTiles, AreSkippedForASingleDishAndNotFoundForNone)
+{
+    Guest guest;
+    walkToFoodMenu(guest).drag({1100, 700}, {1100, 100}).press("Tasting menu");
+    EXPECT_EQ(guest.screen(), Screens::MenuDetail);
+    ASSERT_EQ(guest.back().screen(), Screens::MenuType);
+
+    patchDishes(guest, [](QJsonObject& answer) { answer["items"] = QJsonArray(); });
+    guest.press("Starters");
+    EXPECT_EQ(guest.main().currentScreen->functionName(), Steps::initialNotFound);
+    ASSERT_EQ(guest.back().screen(), Screens::MenuType);
+
+    guest.server.fail("query=list", TestServer::Fault::Status500, 1);
+    guest.press("Starters").press("Retry");
+    EXPECT_TRUE(guest.sees("Burrata"));
+    EXPECT_EQ(guest.home().screen(), Screens::Home);
+    EXPECT_FALSE(guest.main().menuList);
 }
 
 } // namespace tarvex::test
