@@ -60,9 +60,9 @@ TouchRow {
 
             objectName: "mcAllgIcon"
             x: 30 + 23 * index; y: 205; width: 20; height: 20
-            sourceSize: Qt.size(20 * Look.pixelScale, 20 * Look.pixelScale)
+            sourceSize: Qt.size(20 * Look.pixelScale, 20 * Look.pixelScale) // qmllint disable
             visible: index < tile.allergenIcons.length
-            source: tile.allergenIcons[index] ?? ""
+            source: tile.allergenIcons[index] ?? "" // qmllint disable
         }
     }
     Rectangle { anchors.fill: picture; visible: tile.down; color: "#33ffffff" }

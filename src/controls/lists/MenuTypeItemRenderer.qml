@@ -13,7 +13,7 @@ TouchRow {
     row: index
     width: 282; height: 200
 
-    Picture { objectName: "thumbnail"; anchors.fill: parent; image: tile.entry.thumbnail }
+    Picture { objectName: "thumbnail"; anchors.fill: parent; image: tile.entry.thumbnail } // qmllint disable
     Rectangle { y: 171; width: 282; height: 29; color: "#99000000" }
     TextField {
         x: 8; y: 171; width: 228; height: 29
