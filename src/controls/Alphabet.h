@@ -6,7 +6,7 @@ namespace tarvex {
 
 /// The letter bar: a finger slides along the letters A to Z, a bubble shows the one under it, and lifting the finger
 /// selects that letter when it is in use. The next press on the bar clears it.
-class Alphabet : public Clip {
+class Alphabet : public tarvex::Clip {
     Q_OBJECT
     QML_ELEMENT
 

@@ -20,7 +20,7 @@ Rectangle {
         Icon {
             x: (hint.width - width) / 2 + (hint.sideways ? 12 : -12) * Math.cos(hint.phase)
             y: (hint.height - height) / 2
-            name: "hand-swipe"; size: 48
+            name: "hand-swipe"; size: 48; mirror: !hint.sideways
             color: "white"
             opacity: Math.min(1, 0.25 + 2 * Math.sin(hint.phase))
         }

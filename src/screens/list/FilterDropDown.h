@@ -11,7 +11,7 @@ struct FilterOption {
 };
 
 /// The options of one filter, in a card that scrolls. It is hidden until it is opened.
-class FilterDropDown : public Clip {
+class FilterDropDown : public tarvex::Clip {
     Q_OBJECT
     QML_ELEMENT
 

@@ -18,11 +18,11 @@ Card {
     }
     CloseCross { objectName: "mcCloseArea"; x: card.width - width; width: 56; height: 56 }
     Rule { x: 1; y: 56; width: card.width - 2; height: 1 }
-    // Half of the ninth row shows that there are more.
+    // The ninth row is cut, to show that there are more.
     Clip {
         id: canvas
         objectName: "mcCanvas"
-        x: 1; y: 57; width: card.width - 2; height: Math.min(card.rowsHeight, 442)
+        x: 1; y: 57; width: card.width - 2; height: Math.min(card.rowsHeight, 450)
         clip: true
     }
     HandHint { objectName: "mcHand"; x: card.width - width - 24; y: canvas.y + (canvas.height - height) / 2 }

@@ -11,7 +11,7 @@ struct SelDataHeap;
 
 /// The column beside the result list, in which the guest chooses filter values or a letter; either clears the other.
 /// It keeps the choices in the selection record, and leaves the searching to its screen.
-class SearchPanel : public Clip {
+class SearchPanel : public tarvex::Clip {
     Q_OBJECT
     QML_ELEMENT
 

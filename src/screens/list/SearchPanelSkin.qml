@@ -14,13 +14,12 @@ Item {
 
     TextField {
         objectName: "txtSearchTitle"
-        x: 16; y: 16; width: 323; height: 40
+        x: 16; y: 18; width: 323; height: 40
         size: 28; bold: Look.classic; shrink: true
     }
-    Rule { x: 16; y: 60 }
     TextField {
         objectName: "txtFeatTitle"
-        x: 16; y: Math.max(62, filters.y - 36); width: 323; height: 28
+        x: 16; y: Math.max(54, filters.y - 36); width: 323; height: 28
         visible: filters.visible
         shrink: true
     }
