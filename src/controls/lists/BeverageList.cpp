@@ -112,12 +112,13 @@ void BeverageList::formatRows()
 {
     const FontSizeBlock& sizes = Settings::fontSizes.list;
     const int priceGain = Settings::isClassicTheme() ? 1 : 0;
-    skin()->setProperty("nameSize", sizes["txtName"]);
-    skin()->setProperty("infoSize", sizes["txtItemInfo"]);
-    skin()->setProperty("priceSize", sizes["txtPriceX"] + priceGain);
-    skin()->setProperty("secondPriceSize", sizes["txtSecCurrencyPriceX"] + priceGain);
-    skin()->setProperty("labelColor", QColor::fromRgb(Settings::themeListLabelsColor));
-    skin()->setProperty("textColor", QColor::fromRgb(Settings::themeDefaultTextColor));
+    const QVariantMap format{{"nameSize", sizes["txtName"]},
+                             {"infoSize", sizes["txtItemInfo"]},
+                             {"priceSize", sizes["txtPriceX"] + priceGain},
+                             {"secondPriceSize", sizes["txtSecCurrencyPriceX"] + priceGain},
+                             {"labelColor", QColor::fromRgb(Settings::themeListLabelsColor)},
+                             {"textColor", QColor::fromRgb(Settings::themeDefaultTextColor)}};
+    skin()->setProperty("format", format);
 }
 
 void BeverageList::scrollEnd()

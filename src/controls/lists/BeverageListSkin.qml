@@ -4,12 +4,8 @@ import Tarvex.Display
 Item {
     id: skin
 
-    property int nameSize
-    property int infoSize
-    property int priceSize
-    property int secondPriceSize
-    property color labelColor
-    property color textColor
+    // The text sizes and colours. A plain value, because rows that the view has let go may outlive this skin.
+    property var format
 
     width: Look.width - 364; height: Look.height - Look.topBarHeight
 
@@ -24,7 +20,7 @@ Item {
         currentIndex: -1
         pixelAligned: true
         maximumFlickVelocity: 5000
-        delegate: CustomListItemRenderer { format: skin } // qmllint disable unqualified
+        delegate: CustomListItemRenderer { format: skin.format } // qmllint disable unqualified
     }
 
     ListThumb { view: rows }
