@@ -208,7 +208,7 @@ TEST(ResultList, ASearchResultPagesByItsOwnQueryAndCanBeDroppedWhileAPageHasFail
     EXPECT_EQ(rowsOnShow(scrollToEnd(pressLetter(guest, 'A'))), 4);
     EXPECT_THAT(guest.server.requests("initial=A&fromrow=3"), SizeIs(1));
 
-    guest.server.fail("fromrow", Fault::Drop, 1);
+    guest.server.fail("fromrow", Fault::Status500, 1);
     EXPECT_TRUE(scrollToEnd(guest.press("Grapes").press("Garnacha")).sees("Retry"));
     EXPECT_EQ(uncheck(guest, "componente").title(), spanishReds);
     EXPECT_FALSE(guest.sees("Retry"));
