@@ -33,6 +33,8 @@ public:
 
     /// Sends the last request again, with its callback.
     void retry();
+    /// False once the last request's owner has closed.
+    bool canRetry() const { return m_last.owner; }
     void cancel();
 
     /// Sends the following requests to another script, and to the network even in offline mode.

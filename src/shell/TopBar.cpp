@@ -134,8 +134,13 @@ void TopBar::click_btnRight()
 {
     if (showsRequestError()) {
         m_main.sprLoadScreen->showErrorIcon(LoadOverlay::ErrorIcon::None);
-        showUI(Mode::Loading);
-        m_main.jsonClient.retry();
+        if (m_main.jsonClient.canRetry()) {
+            showUI(Mode::Loading);
+            return m_main.jsonClient.retry();
+        }
+        // The guest has gone on without the answer, as by closing the list that wanted another page.
+        showUI(Mode::Normal);
+        setTitleText(m_main.titleBarText);
     } else if (m_mode == Mode::Normal || m_mode == Mode::NoBack) {
         if (m_main.messageBox)
             m_main.messageBox->dismiss();

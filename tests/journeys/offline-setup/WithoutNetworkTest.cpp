@@ -1,4 +1,5 @@
 #include "base/Json.h"
+#include "support/DetailWalks.h"
 #include "support/Walks.h"
 
 namespace tarvex::test {
@@ -16,7 +17,7 @@ TEST(WithoutNetwork, ADownloadedCopyServesEveryGuestScreenUntilItIsUpdatedAndDel
     ASSERT_EQ(guest.screen(), Screens::Detail);
     const int wine = guest.main().selData.articleId;
     EXPECT_TRUE(guest.hasFile(guest.main().selData.articleData["image"].toString()));
-    EXPECT_EQ(guest.pressPart("mcBtnOrder").title(), "Unable to connect with server");
+    EXPECT_EQ(enterPin(guest.pressPart("mcBtnOrder").pressPart("mcBottle")).title(), "Unable to connect with server");
     EXPECT_EQ(guest.press("Home").screen(), Screens::Home);
 
     guest.chooseLanguage("Español").pressPart("mcEat").press("Para compartir").press("Jamón ibérico");
