@@ -6,7 +6,7 @@
 namespace tarvex {
 
 /// Enlarges the picture.
-class DetailButton : public GenericButton {
+class DetailButton : public tarvex::GenericButton {
     Q_OBJECT
     QML_ELEMENT
 
@@ -14,7 +14,7 @@ public:
     explicit DetailButton(QQuickItem* parent = nullptr);
 };
 
-class OrderButton : public GenericButton {
+class OrderButton : public tarvex::GenericButton {
     Q_OBJECT
     QML_ELEMENT
 
@@ -22,7 +22,7 @@ public:
     explicit OrderButton(QQuickItem* parent = nullptr);
 };
 
-class PurchaseOptionsButton : public GenericButton {
+class PurchaseOptionsButton : public tarvex::GenericButton {
     Q_OBJECT
     QML_ELEMENT
 
@@ -30,7 +30,7 @@ public:
     explicit PurchaseOptionsButton(QQuickItem* parent = nullptr);
 };
 
-class TabButton : public GenericButton {
+class TabButton : public tarvex::GenericButton {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace tarvex {
 
 /// A key with a caption. Its label, "digit", "ok" or "cancel", picks its look.
-class NumPadKey : public GenericButton {
+class NumPadKey : public tarvex::GenericButton {
     Q_OBJECT
     QML_ANONYMOUS
 
@@ -19,7 +19,7 @@ protected:
 };
 
 /// A digit. It types when the finger is lifted, so a slip can be dragged off.
-class NumPadButton : public NumPadKey {
+class NumPadButton : public tarvex::NumPadKey {
     Q_OBJECT
     QML_ELEMENT
 
@@ -29,7 +29,7 @@ public:
     {}
 };
 
-class NumPadOkButton : public NumPadKey {
+class NumPadOkButton : public tarvex::NumPadKey {
     Q_OBJECT
     QML_ELEMENT
 
@@ -39,7 +39,7 @@ public:
     {}
 };
 
-class NumPadCancelButton : public NumPadKey {
+class NumPadCancelButton : public tarvex::NumPadKey {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 namespace tarvex {
 
 /// The right-hand pane of a drink's page: its name, facts, description tabs and prices.
-class DetailPage : public Clip {
+class DetailPage : public tarvex::Clip {
     Q_OBJECT
     QML_ELEMENT
 
