@@ -259,7 +259,8 @@ QList<QQuickItem*> Guest::itemsOnDisplay() const
 void Guest::sendPointer(QEvent::Type type, Duration sinceLast)
 {
     QWindow* window = &main().stage.window();
-    const QPoint point = main().stage.gpuLayer()->mapToScene(m_finger).toPoint();
+    QPoint point = main().stage.gpuLayer()->mapToScene(m_finger).toPoint();
+    point = {std::clamp(point.x(), 1, window->width() - 1), std::clamp(point.y(), 1, window->height() - 1)};
     if (m_touchScreen) {
         QTest::QTouchEventSequence touch = QTest::touchEvent(window, m_touchScreen);
         if (type == QEvent::MouseButtonPress)

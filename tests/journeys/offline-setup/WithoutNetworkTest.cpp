@@ -17,7 +17,8 @@ TEST(WithoutNetwork, ADownloadedCopyServesEveryGuestScreenUntilItIsUpdatedAndDel
     ASSERT_EQ(guest.screen(), Screens::Detail);
     const int wine = guest.main().selData.articleId;
     EXPECT_TRUE(guest.hasFile(guest.main().selData.articleData["image"].toString()));
-    EXPECT_EQ(enterPin(guest.pressPart("mcBtnOrder").pressPart("mcBottle")).title(), "Unable to connect with server");
+    EXPECT_TRUE(
+        enterPin(guest.pressPart("mcBtnOrder").pressPart("mcBottle")).sees("cannot be recorded in offline mode"));
     EXPECT_EQ(guest.press("Home").screen(), Screens::Home);
 
     guest.chooseLanguage("Español").pressPart("mcEat").press("Para compartir").press("Jamón ibérico");
