@@ -20,17 +20,7 @@ TouchRow {
     Item {
         visible: !drink.entry.loadingbox
 
-        // Atlases are drawn at any density, so the card is stretched in the atlas's pixels and then scaled.
-        AtlasImage { id: unstretched; region: drink.entry.background; visible: false }
-        BorderImage {
-            readonly property real density: Math.max(unstretched.implicitWidth, 1) / 660
-
-            source: unstretched.source
-            width: (660 + drink.extraWidth) * density; height: 239 * density
-            border { left: 150 * density; right: 150 * density }
-            transformOrigin: Item.TopLeft
-            scale: 1 / density
-        }
+        RowCard { region: drink.entry.background }
         Rectangle {
             width: drink.width; height: 227
             radius: Style.radius

@@ -17,6 +17,7 @@ Item {
         x: 38
         width: cell.width - x; height: 30
         price: true
+        bold: true
         shrink: true
         size: cell.format.priceSize
         color: cell.format.labelColor
