@@ -57,11 +57,17 @@ bool isExpected(const QMessageLogContext& context, const QString& message)
            || message.startsWith("libpng") || message.startsWith("Error:") || message.startsWith("Warning:");
 }
 
+/// Qt now and then stops the driver of its animations a second time when the last one has ended, to no effect.
+bool isHarmless(const QString& message)
+{
+    return message.startsWith("QUnifiedTimer::stopAnimationDriver");
+}
+
 void failOnWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type != QtWarningMsg && type != QtCriticalMsg)
         printMessage(type, context, message);
-    else if (!isExpected(context, message))
+    else if (!isExpected(context, message) && !isHarmless(message))
         ADD_FAILURE() << "Warning: " << message.toStdString();
 }
 
