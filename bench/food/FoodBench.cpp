@@ -5,8 +5,7 @@
 #include "controls/lists/MenuList.h"
 #include "support/Figures.h"
 #include "support/Guest.h"
-
-#include <QQmlComponent>
+#include "support/Scrolling.h"
 
 using namespace tarvex;
 
@@ -49,38 +48,14 @@ void measureScrolling(test::Guest& guest, bench::Figures& figures)
         const auto tile = list->rowAt(row).value<MenuListItem>();
         rows << QVariantMap{{"name", tile.name}, {"price", tile.price}, {"image", tile.image}};
     }
-    QQmlEngine engine;
-    QQmlComponent component(&engine, QUrl("qrc:/BareGrid.qml"));
-    const std::unique_ptr<QQuickItem> bare(
-        static_cast<QQuickItem*>(component.createWithInitialProperties({{"model", rows}})));
-    bare->setParentItem(stage.gpuLayer());
+    const bench::BareView bare(bench::BareView::Kind::Grid, rows, stage.gpuLayer());
 
-    // A stretch brings in one new column, so its time counts the frames that bind tiles with those that only draw.
-    constexpr int framesInStretch = 11;
-    constexpr int step = 31;
-    const auto scrollStretch = [&](QQuickItem* shown, int stretch, const std::function<void(double)>& scrollTo) {
-        list->setVisible(shown == list);
-        bare->setVisible(shown != list);
-        QEvent frame(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(&stage.window(), &frame);
-        bench::Timings timing;
-        timing.time([&] {
-            for (int i = 0; i < framesInStretch; ++i) {
-                scrollTo((stretch * framesInStretch + i) * step);
-                QCoreApplication::sendEvent(&stage.window(), &frame);
-            }
-        });
-        return timing.median() / framesInStretch;
-    };
-    bench::Timings tiles;
-    bench::Timings yardstick;
-    for (int stretch = 0; stretch < dishCount / 2 - 4; ++stretch) {
-        tiles.add(scrollStretch(list, stretch, [&](double x) { list->scrollTo(x); }));
-        yardstick.add(scrollStretch(bare.get(), stretch, [&](double x) { bare->setProperty("contentX", x); }));
-    }
-    figures.note("scrolled frame of 500 dish tiles", tiles.median(), "ms");
-    figures.note("scrolled frame of a bare GridView", yardstick.median(), "ms");
-    figures.atMost("dish tiles against the bare GridView", tiles.median() / yardstick.median(), 1.5, "x");
+    const QList<double> frame =
+        bench::scrolledFrameTimes({{list, [list](double position) { list->scrollTo(position); }}, bare.scrolled()},
+                                  {Settings::themeMenuListItemSize.width(), dishCount / 4});
+    figures.note("scrolled frame of 500 dish tiles", frame[0], "ms");
+    figures.note("scrolled frame of a bare GridView", frame[1], "ms");
+    figures.atMost("dish tiles against the bare GridView", frame[0] / frame[1], 1.5, "times");
     list->dispose();
 }
 
