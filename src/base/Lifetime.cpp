@@ -15,7 +15,9 @@ void closeAndRelease(QObject* object)
     if (!object || closedObjects.contains(object))
         return;
     closedObjects.insert(object);
-    QObject::connect(object, &QObject::destroyed, [object] { closedObjects.remove(object); });
+    // A child reports the end, because some objects (QMediaPlayer) cut their own connections as they go. An address
+    // that stayed in the set would make the next object there closed from its birth.
+    QObject::connect(new QObject(object), &QObject::destroyed, [object] { closedObjects.remove(object); });
     object->deleteLater();
 }
 
