@@ -13,10 +13,11 @@ QList<VideoStream*> streams(const Guest& guest)
     return found;
 }
 
-/// Whether the picture beside the bottle changes twice, which takes running frames.
-bool backgroundMoves(const Guest& guest)
+/// Whether the picture beside the bottle changes twice, which takes running frames. The clock runs too, because
+/// on a busy machine the video may have reached its end, and loops by the clock.
+bool backgroundMoves(Guest& guest)
 {
-    const auto strip = [&guest] { return guest.screenshot().copy(0, 100, 60, 600); };
+    const auto strip = [&guest] { return guest.wait(16ms).screenshot().copy(0, 100, 60, 600); };
     QImage last = strip();
     int changes = 0;
     return waitInRealTime([&] {
