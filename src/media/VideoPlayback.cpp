@@ -49,8 +49,12 @@ void VideoPlayback::pauseVideo()
 void VideoPlayback::resumeVideo()
 {
     for (VideoStream* stream : {m_shown.get(), m_fadingIn.get()}) {
-        if (stream)
-            stream->player().play();
+        if (!stream)
+            continue;
+        QMediaPlayer& player = stream->player();
+        player.play();
+        // A pipeline that was paused while it was still starting can stay on its first frame. A seek sets it going.
+        player.setPosition(player.position() + 1);
     }
 }
 
