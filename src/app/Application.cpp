@@ -12,6 +12,8 @@
 #include "screens/splash/SplashScreen.h"
 #include "screens/typemap/TypeScreen.h"
 
+#include <malloc.h>
+
 namespace tarvex {
 
 namespace {
@@ -20,6 +22,14 @@ template <typename Screen>
 GenericScreen* create()
 {
     return new Screen;
+}
+
+/// Every video brings new threads. Each would get a heap of its own, and every heap keeps the frames' memory.
+void shareOneHeap()
+{
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 } // namespace
@@ -32,6 +42,7 @@ void configureGraphics()
 
 std::unique_ptr<Main> createApplication(const Descriptor& descriptor, Runtime& runtime)
 {
+    shareOneHeap();
     Settings::reset(descriptor);
     auto main = std::make_unique<Main>(descriptor, runtime);
     main->registerScreen(Screens::Splash, create<SplashScreen>);
