@@ -26,10 +26,10 @@ QByteArray script(const QString& name)
 /// A generated copy, open both in the engine and in SQLite's C API.
 class Catalogue {
 public:
-    explicit Catalogue(int wines)
+    Catalogue(int wines, const QByteArray& numberType)
     {
         const QString path = m_directory.filePath("tarvex.db");
-        const QByteArray statements = "BEGIN;\n" + script("schema.sql").replace("NUM", "NUMERIC")
+        const QByteArray statements = "BEGIN;\n" + script("schema.sql").replace("NUM", numberType)
                                       + script("content.sql")
                                       + script("catalogue.sql").replace("WINES", QByteArray::number(wines)) + "COMMIT;";
         sqlite3_open(qUtf8Printable(path), &m_sqlite);
@@ -112,9 +112,6 @@ void measure(Figures& figures, Catalogue& small, Catalogue& large, const QString
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    Catalogue small(1'000);
-    Catalogue large(10'000);
-
     const QByteArray firstPage = "query=list&lang=2&ct=1&allcountries=1&pagsupport=1";
     const std::pair<const char*, QByteArray> requests[] = {
         {"Types", "query=type&lang=2&invct=1"},
@@ -123,7 +120,11 @@ int main(int argc, char** argv)
         {"Item", "query=item&lang=2&ct=1&id=987&hl=1"},
     };
     Figures figures;
-    for (const auto& [name, request] : requests)
-        measure(figures, small, large, name, FormFields::decode(request));
+    for (const QByteArray numberType : {"NUMERIC", "TEXT"}) {
+        Catalogue small(1'000, numberType);
+        Catalogue large(10'000, numberType);
+        for (const auto& [name, request] : requests)
+            measure(figures, small, large, numberType + ": " + name, FormFields::decode(request));
+    }
     return figures.exitCode();
 }

@@ -8,6 +8,19 @@ namespace tarvex {
 using namespace DbNames;
 using namespace Qt::StringLiterals;
 
+namespace {
+
+/// The condition that a row of \a table refers to the current row of \a owner. The id is given the form in which the
+/// references are stored: comparing texts as numbers, SQLite can neither use nor make an index, and would scan all of
+/// \a table for each row.
+QString refersTo(const QString& table, const QString& owner)
+{
+    return u"%1 = iif((SELECT typeof(%1) FROM %2 WHERE %1 NOT NULL) = 'text', CAST(%3 AS TEXT), %3)"_s.arg(
+        Sql::column(table, idColumnOf(owner)), Sql::name(table), Sql::column(owner, FLD_Common_Id));
+}
+
+} // namespace
+
 SelectQuery::SelectQuery(const QString& table)
     : m_table(table)
     , m_source(Sql::name(table))
@@ -111,8 +124,7 @@ void SelectQuery::addJoinTextTableTo(const QString& table, int lang)
 {
     const QString texts = textTableOf(table);
     addJoinTable(texts,
-                 u"%1 = %2 AND %3"_s.arg(Sql::column(texts, idColumnOf(table)), Sql::column(table, FLD_Common_Id),
-                                         Sql::equals(Sql::column(texts, idColumnOf(TBL_Lang)), lang)));
+                 refersTo(texts, table) + " AND "_L1 + Sql::equals(Sql::column(texts, idColumnOf(TBL_Lang)), lang));
 }
 
 void SelectQuery::groupBy(const QString& expression, const QString& having)
