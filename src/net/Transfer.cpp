@@ -12,6 +12,9 @@ namespace {
 
 QPointer<QNetworkAccessManager> network;
 
+/// Without a limit, the network's thread would pile up in memory all that a slower disk has not yet taken.
+constexpr qint64 readAhead = 2 * 1024 * 1024;
+
 /// A request body that can be read only once. Given one that it can rewind, QNetworkAccessManager silently posts
 /// again when the server closes the connection without a reply.
 class OneShotBody : public QIODevice {
@@ -100,7 +103,11 @@ Transfer::Transfer(QNetworkReply* reply, QObject* owner)
     , m_reply(reply)
 {
     reply->setParent(this);
-    listen(reply, &QNetworkReply::readyRead, this, [this] { emit bytesArrived(); });
+    reply->setReadBufferSize(readAhead);
+    listen(reply, &QNetworkReply::readyRead, this, [this] {
+        m_arrived += m_reply->readAll();
+        emit bytesArrived();
+    });
     listen(reply, &QNetworkReply::downloadProgress, this,
            [this](qint64 received, qint64 expected) { emit progressed(received, expected); });
     listen(reply, &QNetworkReply::finished, this, [this] {
@@ -117,7 +124,7 @@ Transfer::~Transfer()
 
 QByteArray Transfer::takeBytes()
 {
-    return m_reply->readAll();
+    return std::exchange(m_arrived, {}) + m_reply->readAll();
 }
 
 void Transfer::cancel()

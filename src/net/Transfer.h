@@ -49,6 +49,7 @@ private:
     void finish(bool succeeded);
 
     QNetworkReply* m_reply;
+    QByteArray m_arrived;
     Timer m_timeOut;
     PendingWork m_pending;
 };
