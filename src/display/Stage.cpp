@@ -80,15 +80,16 @@ QImage Stage::capture(const QList<QQuickItem*>& leftOut, const QColor& backgroun
         item->setOpacity(0);
     }
     m_window->setColor(background);
-    const QImage whole = m_window->grabWindow();
+    QImage picture = m_window->grabWindow();
     m_window->setColor(Qt::black);
     for (const auto& [item, opacity] : opacities)
         item->setOpacity(opacity);
 
     const qreal ratio = m_window->effectiveDevicePixelRatio();
-    QImage area = whole.copy({m_area.topLeft() * ratio, m_area.size() * ratio});
-    area.convertTo(QImage::Format_RGB32);
-    return area;
+    if (const QRect area(m_area.topLeft() * ratio, m_area.size() * ratio); area != picture.rect())
+        picture = picture.copy(area);
+    picture.convertTo(QImage::Format_RGB32);
+    return picture;
 }
 
 } // namespace tarvex
