@@ -40,6 +40,14 @@ void configureGraphics()
     qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
 }
 
+void configureMemory()
+{
+    // Left alone, the C library raises this limit to the largest block freed so far, and from then on each thread's
+    // heap keeps the room of all the pictures and video frames that it ever held at once.
+    constexpr int smallestMappedBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, smallestMappedBlock);
+}
+
 std::unique_ptr<Main> createApplication(const Descriptor& descriptor, Runtime& runtime)
 {
     shareOneHeap();

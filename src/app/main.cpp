@@ -59,6 +59,7 @@ int main(int argc, char** argv)
     if (!hasDisplay())
         return fail("there is no display to open a window on");
 
+    configureMemory();
     configureGraphics();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("tarvex");
