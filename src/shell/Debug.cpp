@@ -28,9 +28,9 @@ TextField addOverlayText(Stage& stage, QPointF position)
     return field;
 }
 
-double statusMegabytes(const QString& key)
+double statusMegabytes(qint64 process, const QString& key)
 {
-    QFile status("/proc/self/status");
+    QFile status(QString("/proc/%1/status").arg(process));
     status.open(QIODevice::ReadOnly);
     return QRegularExpression(key + R"(:\s*(\d+) kB)").match(status.readAll()).captured(1).toDouble() / 1024;
 }
@@ -144,12 +144,12 @@ QString dump(std::initializer_list<QJsonValue> values)
 
 double residentMegabytes()
 {
-    return statusMegabytes("VmRSS");
+    return statusMegabytes(QCoreApplication::applicationPid(), "VmRSS");
 }
 
-double peakResidentMegabytes()
+double peakResidentMegabytes(qint64 process)
 {
-    return statusMegabytes("VmHWM");
+    return statusMegabytes(process, "VmHWM");
 }
 
 } // namespace tarvex::Debug

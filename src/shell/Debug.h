@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QJsonValue>
 #include <QString>
 
@@ -39,6 +40,6 @@ QString dump(std::initializer_list<QJsonValue> values);
 
 /// The memory that the process holds in RAM now, and the most that it has held.
 double residentMegabytes();
-double peakResidentMegabytes();
+double peakResidentMegabytes(qint64 process = QCoreApplication::applicationPid());
 
 } // namespace tarvex::Debug

@@ -89,7 +89,10 @@ Guest& Guest::settle()
 {
     passTimeUntilRest();
     // Lists lay their rows out as a frame is drawn, and the rows may then ask for pictures.
-    screenshot();
+    if (isClockDrivenByHand())
+        screenshot();
+    else
+        passTime(300ms);
     passTimeUntilRest(1s);
     return *this;
 }

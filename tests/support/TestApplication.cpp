@@ -110,9 +110,18 @@ void finishPendingWork()
         qFatal("Some work never came to an end");
 }
 
+bool isClockDrivenByHand()
+{
+    return animations;
+}
+
 void passTime(Duration span)
 {
     finishPendingWork();
+    if (!isClockDrivenByHand()) {
+        waitInRealTime([] { return false; }, span);
+        return finishPendingWork();
+    }
     while (span > 0ms) {
         const Duration step = std::clamp(Clock::timeToNextCall().value_or(frame), 1ms, std::min(span, frame));
         Clock::advance(step);
@@ -127,10 +136,10 @@ void passTimeUntilRest(Duration limit)
 {
     constexpr auto horizon = 1100ms;
     const Duration end = Clock::elapsed() + limit;
+    const auto moves = [] { return isClockDrivenByHand() && animations->isRunning(); };
     do {
         passTime(frame);
-    } while (Clock::elapsed() < end
-             && (animations->isRunning() || Clock::timeToNextCall().value_or(horizon) < horizon));
+    } while (Clock::elapsed() < end && (moves() || Clock::timeToNextCall().value_or(horizon) < horizon));
 }
 
 bool waitInRealTime(const std::function<bool()>& condition, Duration limit)

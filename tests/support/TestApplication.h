@@ -21,6 +21,9 @@ private:
 /// TestServer is stalling.
 void finishPendingWork();
 
+/// False without a TestApplication, where time passes by itself and the functions below wait for it.
+bool isClockDrivenByHand();
+
 /// Moves the clock frame by frame. Work that takes real time takes none on the clock.
 void passTime(Duration span);
 
