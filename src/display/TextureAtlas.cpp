@@ -8,6 +8,8 @@ namespace tarvex {
 
 namespace {
 
+constexpr auto pixelFormat = QImage::Format_ARGB32_Premultiplied;
+
 TextureAtlas themeAtlas;
 /// Part of every region's address, so that Qt Quick's cache never serves a region of an earlier atlas.
 int themeAtlasGeneration = 0;
@@ -28,6 +30,12 @@ public:
     }
 };
 
+QByteArray pack(const QImage& picture)
+{
+    constexpr int fastest = 1;
+    return qCompress(picture.constBits(), picture.sizeInBytes(), fastest);
+}
+
 /// Empty unless the region lies wholly within the picture.
 QRect regionWithin(const QXmlStreamAttributes& attributes, QSize picture)
 {
@@ -44,16 +52,18 @@ TextureAtlas TextureAtlas::read(const QString& xmlPath, const QString& picturePa
 {
     TextureAtlas atlas;
     QFile description(xmlPath);
-    if (!description.open(QIODevice::ReadOnly) || !atlas.m_picture.load(picturePath))
+    QImage picture;
+    if (!description.open(QIODevice::ReadOnly) || !picture.load(picturePath))
         return {};
-    atlas.m_picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    picture.convertTo(pixelFormat);
 
     QXmlStreamReader xml(&description);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"SubTexture")
             continue;
-        if (const QRect region = regionWithin(xml.attributes(), atlas.m_picture.size()); !region.isEmpty())
-            atlas.m_regions.insert(xml.attributes().value("name").toString(), region);
+        if (const QRect region = regionWithin(xml.attributes(), picture.size()); !region.isEmpty())
+            atlas.m_regions.insert(xml.attributes().value("name").toString(),
+                                   {region.size(), pack(picture.copy(region))});
     }
     return xml.hasError() ? TextureAtlas() : atlas;
 }
@@ -83,7 +93,13 @@ QQuickImageProvider* TextureAtlas::createProvider()
 
 QImage TextureAtlas::region(const QString& name) const
 {
-    return contains(name) ? m_picture.copy(m_regions[name]) : QImage();
+    if (!contains(name))
+        return {};
+    const Region region = m_regions[name];
+    const QByteArray pixels = qUncompress(region.packedPixels);
+    QImage picture(region.size, pixelFormat);
+    std::memcpy(picture.bits(), pixels.constData(), pixels.size());
+    return picture;
 }
 
 } // namespace tarvex

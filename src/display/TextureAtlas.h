@@ -25,8 +25,13 @@ public:
     QImage region(const QString& name) const;
 
 private:
-    QImage m_picture;
-    QHash<QString, QRect> m_regions;
+    /// Packed, because few regions are on display at a time, and Qt Quick keeps its own copy of those.
+    struct Region {
+        QSize size;
+        QByteArray packedPixels;
+    };
+
+    QHash<QString, Region> m_regions;
 };
 
 } // namespace tarvex
