@@ -5,6 +5,8 @@
 #include "display/Look.h"
 #include "shell/Util.h"
 
+#include <malloc.h>
+
 namespace tarvex {
 
 namespace {
@@ -99,6 +101,8 @@ void HomeScreen::showSleeve()
 
 void HomeScreen::awaitPresses()
 {
+    // Between two guests, the gaps that a visit has left in the heaps go back to the system.
+    malloc_trim(0);
     m_sleeve->onPress(step(), [this] {
         m_longPress = Clock::after(Settings::homeLongPressTime, step(),
                                    [this] { main.switchToScreen(Screens::Splash, Steps::splashOptions); });
