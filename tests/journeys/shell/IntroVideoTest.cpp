@@ -30,8 +30,8 @@ TEST(IntroVideo, PlaysUntilItsEndOrATap)
 {
     Guest guest(withVideos);
     ASSERT_TRUE(isPlaying(guest.start().pressPart("mcSleeve")));
+    EXPECT_TRUE(waitInRealTime([&] { return guest.screenshot().pixelColor(10, 10) != Qt::white; }));
     const QImage picture = guest.screenshot();
-    EXPECT_NE(picture.pixelColor(10, 10), Qt::white);
     EXPECT_TRUE(waitInRealTime([&] { return guest.screenshot() != picture; }));
     ASSERT_TRUE(waitInRealTime([&] { return !isPlaying(guest); }));
     expectTheLanguages(guest.settle());
