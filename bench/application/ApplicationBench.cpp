@@ -184,8 +184,6 @@ int report(const QJsonObject& result)
 int main(int argc, char** argv)
 {
     const QByteArray trial = argc > 1 ? argv[1] : "";
-    if (trial != "list")
-        configureMemory();
     if (trial == "often") {
         // Each screen is still drawn when it has come to rest, but few of the frames on the way there.
         qputenv("QT_QPA_UPDATE_IDLE_TIME", "2000");

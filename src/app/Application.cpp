@@ -24,11 +24,14 @@ GenericScreen* create()
     return new Screen;
 }
 
-/// Every video brings new threads. Each would get a heap of its own, and every heap keeps the frames' memory.
-void shareOneHeap()
+/// Keeps the C library from holding on to the memory of pictures and video frames.
+void tuneHeap()
 {
 #ifdef __GLIBC__
+    // Every video brings new threads. Each would get a heap of its own, and every heap keeps the frames' memory.
     mallopt(M_ARENA_MAX, 1);
+    // Larger blocks go back to the system when freed. Left alone, this limit rises to the largest block freed so far.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
 }
 
@@ -40,17 +43,9 @@ void configureGraphics()
     qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
 }
 
-void configureMemory()
-{
-    // Left alone, the C library raises this limit to the largest block freed so far, and from then on each thread's
-    // heap keeps the room of all the pictures and video frames that it ever held at once.
-    constexpr int smallestMappedBlock = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, smallestMappedBlock);
-}
-
 std::unique_ptr<Main> createApplication(const Descriptor& descriptor, Runtime& runtime)
 {
-    shareOneHeap();
+    tuneHeap();
     Settings::reset(descriptor);
     auto main = std::make_unique<Main>(descriptor, runtime);
     main->registerScreen(Screens::Splash, create<SplashScreen>);

@@ -7,9 +7,6 @@ namespace tarvex {
 /// Chooses how Qt Quick draws. Call it before the QGuiApplication is made.
 void configureGraphics();
 
-/// Has the memory of a picture go back to the system as soon as the picture is freed.
-void configureMemory();
-
 /// The application with all its screens, ready to be started.
 std::unique_ptr<Main> createApplication(const Descriptor& descriptor, Runtime& runtime);
 

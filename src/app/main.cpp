@@ -59,7 +59,6 @@ int main(int argc, char** argv)
     if (!hasDisplay())
         return fail("there is no display to open a window on");
 
-    configureMemory();
     configureGraphics();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("tarvex");

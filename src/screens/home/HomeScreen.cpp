@@ -101,8 +101,10 @@ void HomeScreen::showSleeve()
 
 void HomeScreen::awaitPresses()
 {
+#ifdef __GLIBC__
     // Between two guests, the gaps that a visit has left in the heaps go back to the system.
     malloc_trim(0);
+#endif
     m_sleeve->onPress(step(), [this] {
         m_longPress = Clock::after(Settings::homeLongPressTime, step(),
                                    [this] { main.switchToScreen(Screens::Splash, Steps::splashOptions); });
