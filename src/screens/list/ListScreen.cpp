@@ -30,6 +30,8 @@ void ListScreen::requestList()
 {
     SelDataHeap& choices = main.selData;
     choices.clearFilters();
+    // Home from a paired wine's page leaves the dish's query behind, and further pages would be asked with it.
+    choices.menuPairingParams = {};
     main.numSelection = 0;
     if (main.goingBack && choices.initialHighlightsShown) {
         choices.highlight = choices.worldHighlight = true;
@@ -161,11 +163,7 @@ void ListScreen::screen_list_init_ready()
     main.sprLoadScreen->hideLoading(TopBar::Mode::NoButtons);
     main.transitions.showTransition(main.transitions.slide(), [this] {
         showTopBar();
-        Tween(listOnShow(), Settings::listAnimationTime)
-            .to("opacity", 1)
-            .delay(Settings::listAnimationStartDelay)
-            .ownedBy(step())
-            .start();
+        Util::fadeIn(listOnShow(), step());
         // Not the fade's completion: a list that is dropped while it fades would take the button with it.
         if (m_hlButton) {
             Clock::after(Settings::listAnimationStartDelay + Settings::listAnimationTime, step(),

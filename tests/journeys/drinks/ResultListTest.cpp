@@ -23,6 +23,8 @@ Guest& jumpToSpanishReds(Guest& guest)
     choices.typeId = 6;
     choices.countryData = {{"text", "Spain"}};
     choices.typeData = {{"text", "Red"}};
+    // As an earlier guest leaves it who goes home from a paired wine. No page of this list may be asked with it.
+    choices.menuPairingParams = {{"query", "list"}, {"pairing", "1"}};
     return guest.open(Screens::List);
 }
 
