@@ -45,10 +45,8 @@ void LoadOverlay::hideLoading(std::optional<TopBar::Mode> uiAfter)
     part<Picture>("mcBkgContainer")->setImage({});
     if (!isShown())
         return;
-    if (uiAfter) {
-        m_main.sprTopBar->showUI(*uiAfter);
-        m_main.sprTopBar->setTitleText(m_main.titleBarText);
-    }
+    if (uiAfter)
+        m_main.sprTopBar->showWithTitle(*uiAfter);
     setVisible(false);
     m_main.sprTopBar->showOnTop();
 }

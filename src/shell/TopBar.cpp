@@ -75,6 +75,14 @@ void TopBar::showUI(Mode mode)
     showOnTop();
 }
 
+void TopBar::showWithTitle(Mode mode)
+{
+    if (m_main.isLeaving())
+        return;
+    showUI(mode);
+    setTitleText(m_main.titleBarText);
+}
+
 void TopBar::showWithAnimation(Callback completed)
 {
     if (!Settings::enableTransitions) {
@@ -84,8 +92,7 @@ void TopBar::showWithAnimation(Callback completed)
     }
     stopSlideIn();
     setY(-Settings::topBarHeight);
-    showUI(Mode::NoButtons);
-    setTitleText(m_main.titleBarText);
+    showWithTitle(Mode::NoButtons);
     m_slideIn = Tween(this, Settings::topBarAnimationTime).to("y", 0).easing(Ease::Out).start(std::move(completed));
 }
 
@@ -139,8 +146,7 @@ void TopBar::click_btnRight()
             return m_main.jsonClient.retry();
         }
         // The guest has gone on without the answer, as by closing the list that wanted another page.
-        showUI(Mode::Normal);
-        setTitleText(m_main.titleBarText);
+        showWithTitle(Mode::Normal);
     } else if (m_mode == Mode::Normal || m_mode == Mode::NoBack) {
         if (m_main.messageBox)
             m_main.messageBox->dismiss();

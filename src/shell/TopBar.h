@@ -37,6 +37,8 @@ public:
 
     /// Also makes the bar visible and puts it on top.
     void showUI(Mode mode);
+    /// The same, with Main::titleBarText as the title.
+    void showWithTitle(Mode mode);
     Mode uiType() const { return m_mode; }
     void showOnTop() { bringToFront(); }
 

@@ -157,10 +157,8 @@ void BeverageList::nextPage_loaded(const QJsonObject& page)
 
     // After a Retry the bar still says that something is loading.
     Main& main = Main::getInstance();
-    if (main.sprTopBar->uiType() == TopBar::Mode::Loading && !main.sprLoadScreen->isShown()) {
-        main.sprTopBar->showUI(TopBar::Mode::Normal);
-        main.sprTopBar->setTitleText(main.titleBarText);
-    }
+    if (main.sprTopBar->uiType() == TopBar::Mode::Loading && !main.sprLoadScreen->isShown())
+        main.sprTopBar->showWithTitle(TopBar::Mode::Normal);
 }
 
 FormFields BeverageList::nextPageQuery() const

@@ -336,8 +336,7 @@ void InitialScreen::slideRowIn(Callback arrived)
 void InitialScreen::showBar(TopBar::Mode mode)
 {
     main.sprLoadScreen->hideLoading(std::nullopt);
-    main.sprTopBar->showUI(mode);
-    main.sprTopBar->setTitleText(main.titleBarText);
+    main.sprTopBar->showWithTitle(mode);
 }
 
 void InitialScreen::showMessage(const QString& field, const QString& text)

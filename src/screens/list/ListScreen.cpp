@@ -162,7 +162,7 @@ void ListScreen::screen_list_init_ready()
 {
     main.sprLoadScreen->hideLoading(TopBar::Mode::NoButtons);
     main.transitions.showTransition(main.transitions.slide(), [this] {
-        showTopBar();
+        main.sprTopBar->showWithTitle(TopBar::Mode::Normal);
         Util::fadeIn(listOnShow(), step());
         // Not the fade's completion: a list that is dropped while it fades would take the button with it.
         if (m_hlButton) {
@@ -176,12 +176,6 @@ void ListScreen::screen_list_hide()
 {
     if (Settings::iPadVersion && listOnShow())
         listOnShow()->setOpacity(0);
-}
-
-void ListScreen::showTopBar()
-{
-    main.sprTopBar->showUI(TopBar::Mode::Normal);
-    main.sprTopBar->setTitleText(main.titleBarText);
 }
 
 void ListScreen::addHighlightButton()

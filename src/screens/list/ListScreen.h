@@ -36,7 +36,6 @@ private:
     BeverageList* listOnShow() const;
     void screen_list_init_ready();
     void screen_list_hide();
-    void showTopBar();
 
     void addHighlightButton();
     void slideHighlightButtonIn();

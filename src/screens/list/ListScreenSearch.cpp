@@ -50,7 +50,7 @@ void ListScreen::screen_list_results(const QJsonObject& result)
     }
     showMessage(found ? Message::None : Message::NoMatch);
     m_panel->unlock();
-    showTopBar();
+    main.sprTopBar->showWithTitle(TopBar::Mode::Normal);
 }
 
 void ListScreen::screen_list_search_list_close()
@@ -62,7 +62,7 @@ void ListScreen::screen_list_search_list_close()
     main.primaryBevList->setVisible(true);
     showMessage(Message::None);
     // The bar may be offering to retry a page of the list that has just gone.
-    showTopBar();
+    main.sprTopBar->showWithTitle(TopBar::Mode::Normal);
 }
 
 void ListScreen::showMessage(Message message)

@@ -22,7 +22,7 @@ bool MenuDetailScreen::handleRequestError(AppEvent error)
     // The page is of use without its wines, and asking again would not make their answer readable.
     if (!m_awaitsPairings || error != AppEvent::JSON_PARSE_ERROR)
         return false;
-    showTopBar();
+    main.sprTopBar->showWithTitle(TopBar::Mode::Normal);
     return true;
 }
 
@@ -65,7 +65,7 @@ void MenuDetailScreen::init()
 
 void MenuDetailScreen::screen_menudetail_init_done()
 {
-    showTopBar();
+    main.sprTopBar->showWithTitle(TopBar::Mode::Normal);
     const QString pairings = toText(m_dish.value("pairings_id"));
     if (pairings.isEmpty() || pairings == "0")
         return;
@@ -89,7 +89,7 @@ void MenuDetailScreen::screen_menudetail_pairings_loaded()
 {
     m_awaitsPairings = false;
     m_pairings->showSpinner(false);
-    showTopBar();
+    main.sprTopBar->showWithTitle(TopBar::Mode::Normal);
     if (isTruthy(main.dbListData.value("emptyquery")) || main.dbListData.value("items").toArray().isEmpty())
         return;
     if (!main.primaryBevList)
@@ -105,12 +105,6 @@ void MenuDetailScreen::screen_menudetail_leave(int wineId)
     m_goingToWine = true;
     main.sprLoadScreen->showLoading();
     main.switchToScreen(Screens::Detail, {}, Snapshot::TakeAndHold);
-}
-
-void MenuDetailScreen::showTopBar()
-{
-    main.sprTopBar->showUI(TopBar::Mode::Normal);
-    main.sprTopBar->setTitleText(main.titleBarText);
 }
 
 void MenuDetailScreen::close()

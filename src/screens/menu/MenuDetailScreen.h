@@ -24,7 +24,6 @@ private:
     void screen_menudetail_init_done();
     void screen_menudetail_pairings_loaded();
     void screen_menudetail_leave(int wineId);
-    void showTopBar();
 
     PairingsPanel* m_pairings;
     QJsonObject m_dish;

@@ -264,8 +264,7 @@ void OfflineConfScreen::showProcess(const QString& label, const QString& textKey
 void OfflineConfScreen::screen_offlineconf_msg_interface(TopBar::Mode bar)
 {
     showProcess({}, {});
-    main.sprTopBar->showUI(bar);
-    main.sprTopBar->setTitleText(main.titleBarText);
+    main.sprTopBar->showWithTitle(bar);
 }
 
 void OfflineConfScreen::screen_offlineconf_ioerror(const QString& titleKey, const QString& messageKey)
