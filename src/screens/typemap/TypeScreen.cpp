@@ -104,6 +104,9 @@ void TypeScreen::screen_type_map_init()
 
 void TypeScreen::showNothingAvailable()
 {
+    // Back leaves the last entry for the one before, so it would do nothing when the start flow had nothing to ask.
+    if (main.history().size() < 2)
+        main.addHistory({objectName(), Steps::typeMap});
     m_selection.typeId = 0;
     main.titleBarText = UIStrings::loc("PUB_Msg_NoAvailableArticles");
     main.sprLoadScreen->showLoading(LoadOverlay::Mode::Bare);
