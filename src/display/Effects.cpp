@@ -1,5 +1,6 @@
 #include "display/Effects.h"
 
+#include "display/Clip.h"
 #include "display/Look.h"
 #include "display/Skins.h"
 
@@ -42,8 +43,11 @@ QMatrix4x4 colorMatrix(const ColorAdjustment& adjustment)
     return levels * chromaMatrix(float(1 + adjustment.saturation / 100), float(adjustment.hue));
 }
 
-void adjustColorProperties(QQuickItem* item, const ColorAdjustment& adjustment)
+void adjustColorProperties(Clip* clip, const ColorAdjustment& adjustment)
 {
+    // On the skin, which is complete. The clip may still be under construction by a skin that holds it, and Qt would
+    // then set its layer up twice and take it down once.
+    QQuickItem* item = clip->skin();
     const bool isNeutral = adjustment == ColorAdjustment();
     auto* filter = item->findChild<QQuickItem*>("colorFilter", Qt::FindDirectChildrenOnly);
     if (!filter && isNeutral)

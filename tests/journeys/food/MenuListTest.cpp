@@ -69,7 +69,7 @@ TEST(DishTiles, HintAtScrollingUntilTheFirstTouchAndOnlyWhenThereAreMany)
 
 TEST(DishTiles, KeepTheirFilterLanguageAndPlaceAcrossADish)
 {
-    Guest guest({.variant = "ios"});
+    Guest guest({.variant = "ios", .brand = Branding::BRINDEL});
     guest.server.sql("INSERT INTO m_menu_m_caracteristica (ID_m_menu, ID_m_caracteristica) VALUES (2, 3), (5, 3)");
     guest.start().chooseLanguage("Español").pressPart("mcEat").press("Para compartir").press("Sin gluten");
     guest.drag({900, 300}, {200, 300});
