@@ -55,7 +55,8 @@ void DetailPage::showItem(const QJsonObject& answer, const PriceList& prices)
     asText(part("mcInfo")->textField("txtScrollingText"), "txtItemInfo").setHtml(informationList(answer));
     showTabs(descriptionTabs(answer).mid(0, tabCount));
 
-    showPrice("Price", prices.texts(Format::Base), prices.mainFootNote());
+    if (!toText(data["price_text"]).isEmpty())
+        showPrice("Price", prices.texts(Format::Base), prices.mainFootNote());
     if (const auto availability = availabilityText(toText(data["aging"]), Clock::now().date()))
         showAging(*availability);
     else
