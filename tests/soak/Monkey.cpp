@@ -105,9 +105,10 @@ void Monkey::stepTowardsHome()
     }
     // The choice of language and the splash screen's questions only lead forwards, and a download can only be awaited.
     if (m_guest.isReady() && !targets().isEmpty())
-        pressSomething();
-    else
-        m_guest.wait(Settings::jsonTimeout);
+        return pressSomething();
+    // After Later, the iOS variant asks to be left and opened again.
+    emit m_guest.runtime.activated();
+    m_guest.wait(Settings::jsonTimeout);
 }
 
 QList<QQuickItem*> Monkey::targets() const
