@@ -7,6 +7,9 @@ set -euo pipefail
 caller_directory=$PWD
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# GCC 12's sanitizer now and then misjudges where a plug-in's thread-local storage lies, and its leak check crashes.
+export ASAN_OPTIONS=intercept_tls_get_addr=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
+
 fail() {
     echo "$(basename "$0"): $*" >&2
     exit 1
