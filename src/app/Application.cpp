@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "base/Heap.h"
 #include "screens/detail/DetailScreen.h"
 #include "screens/home/HomeScreen.h"
 #include "screens/home/VideoScreen.h"
@@ -12,8 +13,6 @@
 #include "screens/splash/SplashScreen.h"
 #include "screens/typemap/TypeScreen.h"
 
-#include <malloc.h>
-
 namespace tarvex {
 
 namespace {
@@ -22,17 +21,6 @@ template <typename Screen>
 GenericScreen* create()
 {
     return new Screen;
-}
-
-/// Keeps the C library from holding on to the memory of pictures and video frames.
-void tuneHeap()
-{
-#ifdef __GLIBC__
-    // Every video brings new threads. Each would get a heap of its own, and every heap keeps the frames' memory.
-    mallopt(M_ARENA_MAX, 1);
-    // Larger blocks go back to the system when freed. Left alone, this limit rises to the largest block freed so far.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
 }
 
 } // namespace
@@ -45,7 +33,7 @@ void configureGraphics()
 
 std::unique_ptr<Main> createApplication(const Descriptor& descriptor, Runtime& runtime)
 {
-    tuneHeap();
+    Heap::tune();
     Settings::reset(descriptor);
     auto main = std::make_unique<Main>(descriptor, runtime);
     main->registerScreen(Screens::Splash, create<SplashScreen>);

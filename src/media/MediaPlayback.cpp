@@ -1,13 +1,10 @@
 #include "media/MediaPlayback.h"
 
+#include "base/Heap.h"
 #include "config/Settings.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace tarvex {
 
@@ -17,14 +14,6 @@ constexpr auto fadeStepTime = 100ms;
 constexpr auto fadeSteps = Settings::soundFadeDelay / fadeStepTime;
 /// Outlasts the change of screens that ends a video, so that the work does not disturb its animation.
 constexpr auto trimDelay = Settings::slideTransitionAnimationTime + 2 * Settings::transitionDisposeDelay;
-
-/// A video's frames leave large holes between longer-lived blocks, and the heap by itself only shrinks from its end.
-void trimHeap()
-{
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
 
 } // namespace
 
@@ -75,7 +64,7 @@ void MediaPlayback::startVideoPlayback(const QUrl& file, VideoOptions options)
         return;
     stopVideo();
     m_video = new VideoPlayback(file, std::move(options), m_gpuLayer);
-    listen(m_video.get(), &QObject::destroyed, this, [this] { Clock::after(trimDelay, this, trimHeap); });
+    listen(m_video.get(), &QObject::destroyed, this, [this] { Clock::after(trimDelay, this, Heap::trim); });
     m_video->startVideo();
 }
 

@@ -1,11 +1,10 @@
 #include "screens/home/HomeScreen.h"
 
+#include "base/Heap.h"
 #include "base/Runtime.h"
 #include "config/LooseValue.h"
 #include "display/Look.h"
 #include "shell/Util.h"
-
-#include <malloc.h>
 
 namespace tarvex {
 
@@ -101,10 +100,8 @@ void HomeScreen::showSleeve()
 
 void HomeScreen::awaitPresses()
 {
-#ifdef __GLIBC__
     // Between two guests, the gaps that a visit has left in the heaps go back to the system.
-    malloc_trim(0);
-#endif
+    Heap::trim();
     m_sleeve->onPress(step(), [this] {
         m_longPress = Clock::after(Settings::homeLongPressTime, step(),
                                    [this] { main.switchToScreen(Screens::Splash, Steps::splashOptions); });
