@@ -1,7 +1,6 @@
 #include "soak/Monkey.h"
 
 #include "base/Json.h"
-#include "config/UIStrings.h"
 
 namespace tarvex::test {
 
@@ -73,8 +72,8 @@ bool Monkey::enterPin()
         if (m_guest.texts().contains(digit))
             m_guest.tap(digit);
     }
-    if (const QString ok = UIStrings::loc("PUB_Btn_Ok"); m_guest.texts().contains(ok))
-        m_guest.tap(ok);
+    if (const QList<QQuickItem*> proceed = m_guest.parts("btnContinue"); !proceed.isEmpty())
+        m_guest.tap(m_guest.boxOf(proceed.last()).center());
     return true;
 }
 
