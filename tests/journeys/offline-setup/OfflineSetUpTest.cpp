@@ -83,6 +83,16 @@ TEST(OfflineSetUp, EveryFailureOfTheFirstDownloadHasItsBoxAndLeadsBackToTheSwitc
     EXPECT_TRUE(guest.back().sees("Ver. 1.0.0"));
 }
 
+TEST(OfflineSetUp, TitlesADownloadErrorInTheInterfaceLanguage)
+{
+    Guest guest;
+    guest.start().openOptions().press("Español").press("Modo sin conexión");
+    listFiles(guest, {"local/images/missing.jpg"});
+    guest.pressPart("btnSwitch").press("Continuar");
+    EXPECT_TRUE(guest.sees("No se pudo finalizar la descarga"));
+    EXPECT_TRUE(guest.press("Aceptar").sees("Modo sin conexión: Desactivado"));
+}
+
 TEST(OfflineSetUp, WorksWithoutASettingsFileAndCreatesOne)
 {
     Guest guest;
