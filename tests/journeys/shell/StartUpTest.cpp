@@ -37,6 +37,55 @@ TEST(StartUp, FirstStartDownloadsTheAssetsOnceAndRestsOnTheHomeScreen)
     EXPECT_THAT(guest.server.requests("assets.php"), ElementsAre(FormFields{{"query", "def"}, {"osdir", "android"}}));
 }
 
+TEST(StartUp, StoredFilesCountOnlyForWhatTheyPlainlySay)
+{
+    struct Case {
+        QJsonObject settings;
+        QByteArray downloaded;
+        QString version = "1.0.0";
+        bool update = false;
+        bool offline = false;
+        int theme = Settings::modernTheme;
+    };
+    const Case cases[] = {
+        {{{"offlinemode", "true"}, {"themenum", 0}}, R"({"downversion":"1.0.0"})"},
+        {{{"offlinemode", 1}, {"themenum", "1"}},
+         R"({"downversion":"1.0.0"})",
+         "1.0.0",
+         false,
+         false,
+         Settings::classicTheme},
+        {{{"offlinemode", true}}, R"({"downversion":null})", "1.0.0", false, true},
+        // Versions compare as texts, as the central server compares them.
+        {{}, R"({"downversion":"1.9.0"})", "1.10.0"},
+        {{}, R"({"downversion":"1.10.0"})", "1.9.0", true},
+        {{}, R"({"downversion":"1.0"})", "1.0.0", true},
+        {{}, R"({"version":"0.1"})"},
+        {{}, "[]"},
+    };
+    for (const auto& [changes, downloaded, version, update, offline, theme] : cases) {
+        SCOPED_TRACE((compactJson(changes) + " " + downloaded + " " + version.toUtf8()).toStdString());
+        Guest guest({.offline = true});
+        guest.descriptor.version = version;
+        QJsonObject settings = parseJsonObject(guest.readFile(Settings::localSettingsFile)).value();
+        for (const char* key : {"offlinemode", "themenum"})
+            settings.remove(key);
+        for (auto change = changes.begin(); change != changes.end(); ++change)
+            settings.insert(change.key(), change.value());
+        guest.writeFile(Settings::localSettingsFile, compactJson(settings));
+        guest.writeFile(Settings::localDefaultFile, downloaded);
+        guest.server.reply("avsettings", "{}");
+
+        guest.start();
+        EXPECT_EQ(guest.server.requests("assets.php").size(), update ? 1 : 0);
+        if (update)
+            continue;
+        EXPECT_EQ(guest.screen(), Screens::Home);
+        EXPECT_EQ(Settings::offlineMode, offline);
+        EXPECT_EQ(Settings::themeNum, theme);
+    }
+}
+
 TEST(StartUp, EachVariantAndBrandAsksForItsOwnAssets)
 {
     const std::pair<test::Setup, FormFields> cases[] = {
