@@ -1,4 +1,5 @@
 #include "media/VideoStream.h"
+#include "shell/Util.h"
 #include "support/DetailWalks.h"
 
 namespace tarvex::test {
@@ -58,6 +59,28 @@ TEST(DetailMedia, AVideoLoopsBehindThePageAndItsSoundFadesWhenTheGuestLeaves)
     EXPECT_TRUE(streams(openDrink(guest, 1)).isEmpty()) << "there is no third video";
     EXPECT_FALSE(guest.parts("mcBkg").isEmpty());
     EXPECT_TRUE(media.soundPlayback()) << "but the last sound serves again";
+}
+
+TEST(DetailMedia, ASoundMutedWhileItFadesGoesOnFadingFromWhereItStood)
+{
+    constexpr auto step = Settings::soundFadeDelay / 30;
+    Guest guest({.assets = test::Setup::Assets::All});
+    MediaPlayback& media = guest.start().main().media;
+    media.startSoundPlayback(Util::asset(QString(Settings::assetPrefix_Audio_Type) + "_01", "mp3"));
+    ASSERT_TRUE(media.soundPlayback());
+    const auto volume = [&media] { return media.soundPlayback()->audioOutput()->volume(); };
+
+    media.fadeStopAudio();
+    guest.wait(10 * step + step / 2);
+    EXPECT_NEAR(volume(), 20 / 30.0, 0.001);
+    media.setMute(true);
+    guest.wait(10 * step);
+    EXPECT_NEAR(volume(), 20 / 30.0, 0.001) << "the fading volume stays";
+    media.setMute(false);
+    EXPECT_EQ(volume(), 1);
+    guest.wait(step);
+    EXPECT_NEAR(volume(), 19 / 30.0, 0.001) << "and then goes on where it stood";
+    EXPECT_FALSE(guest.wait(9 * step).main().media.soundPlayback()) << "the fade still ends on time";
 }
 
 TEST(DetailMedia, OnIosTheLoopFadesIntoASecondCopy)
