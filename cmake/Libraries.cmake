@@ -48,11 +48,12 @@ function(tarvex_add_library folder)
     set_property(GLOBAL APPEND PROPERTY TARVEX_LAYERS ${folder})
     get_property(layers GLOBAL PROPERTY TARVEX_LAYERS)
     list(JOIN layers "," layers)
+    file(GLOB_RECURSE skins CONFIGURE_DEPENDS *.qml)
     add_custom_command(OUTPUT includes.checked
         COMMAND ${CMAKE_COMMAND} -DDIRECTORY=${CMAKE_CURRENT_SOURCE_DIR} -DALLOWED=${layers}
                 -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
         COMMAND ${CMAKE_COMMAND} -E touch includes.checked
-        DEPENDS ${sources}
+        DEPENDS ${sources} ${skins} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
         COMMENT "Checking the includes of ${folder}")
     target_sources(${target} PRIVATE includes.checked)
 

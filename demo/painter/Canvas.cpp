@@ -1,7 +1,6 @@
 #include "painter/Canvas.h"
 
 #include "painter/Colour.h"
-#include "painter/Random.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,19 +133,6 @@ void blur(QImage& image, double radius)
 void blur(std::span<float> values, QSize size, double radius)
 {
     blurPixels<Level>(values.data(), size, radius);
-}
-
-void addGrain(QImage& image, double strength, quint64 seed)
-{
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    Random random(seed);
-    auto* pixel = reinterpret_cast<QRgb*>(image.bits());
-    for (const QRgb* end = pixel + image.width() * image.height(); pixel != end; ++pixel) {
-        const int alpha = qAlpha(*pixel);
-        const int shift = qRound(random.spread(strength) * alpha / 255);
-        const auto shifted = [&](int channel) { return std::clamp(channel + shift, 0, alpha); };
-        *pixel = qRgba(shifted(qRed(*pixel)), shifted(qGreen(*pixel)), shifted(qBlue(*pixel)), alpha);
-    }
 }
 
 void addVignette(QImage& image, double strength, const QColor& colour)

@@ -32,9 +32,6 @@ void blur(QImage& image, double radius);
 /// The same for one number a pixel, row by row.
 void blur(std::span<float> values, QSize size, double radius);
 
-/// Fine grain of up to `strength` levels out of 255. Besides its look, it hides the steps of slow gradients.
-void addGrain(QImage& image, double strength, quint64 seed = 1);
-
 /// Darkens towards the corners, which get `strength` (0 to 1) of `colour`.
 void addVignette(QImage& image, double strength, const QColor& colour = Qt::black);
 

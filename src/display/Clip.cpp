@@ -87,6 +87,16 @@ void Clip::sendToBack()
         stackBefore(bottom);
 }
 
+void Clip::keepCentred(QPoint offset)
+{
+    const auto centre = [this, offset] {
+        const QSize spare = Settings::appResolution - size().toSize();
+        setPosition(QPoint(spare.width() / 2, spare.height() / 2) + offset);
+    };
+    connect(this, &QQuickItem::heightChanged, this, centre);
+    centre();
+}
+
 void Clip::dispose()
 {
     if (m_closeHookRan)

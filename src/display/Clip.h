@@ -79,6 +79,8 @@ public:
 
     void bringToFront();
     void sendToBack();
+    /// Keeps the clip in the middle of the design area, moved by \a offset, also when its height changes.
+    void keepCentred(QPoint offset = {});
 
     /// Ends the clip: runs the close hooks of it and of the clips in it, takes it out of the scene and drops every
     /// call, tween, request and load that it or they own. Safe from inside its own handlers, and more than once.

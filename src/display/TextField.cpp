@@ -53,24 +53,9 @@ TextField TextField::setColor(Rgb color) const
     return set("color", QColor::fromRgb(color));
 }
 
-TextField TextField::setBold(bool bold) const
-{
-    return set("bold", bold);
-}
-
 double TextField::textWidth() const
 {
     return m_item->property("contentWidth").toDouble();
-}
-
-double TextField::textHeight() const
-{
-    return m_item->property("contentHeight").toDouble();
-}
-
-int TextField::lineCount() const
-{
-    return m_item->property("lineCount").toInt();
 }
 
 TextField TextField::set(const char* property, const QVariant& value) const

@@ -28,12 +28,9 @@ public:
     TextField setUnicode(bool unicode) const;
     TextField setSize(int size) const;
     TextField setColor(Rgb color) const;
-    TextField setBold(bool bold) const;
 
     /// Of the text as it is laid out now.
     double textWidth() const;
-    double textHeight() const;
-    int lineCount() const;
 
 private:
     TextField set(const char* property, const QVariant& value) const;

@@ -39,12 +39,7 @@ void GenericPopUp::open(QPoint offset)
     if (Clip* close = findPart("mcClose"))
         close->onPress(this, [this] { closeBox(); });
 
-    const auto centre = [this, offset] {
-        const QSize spare = Settings::appResolution - size().toSize();
-        setPosition(QPoint(spare.width() / 2, spare.height() / 2) + offset);
-    };
-    connect(this, &QQuickItem::heightChanged, this, centre);
-    centre();
+    keepCentred(offset);
 
     main.messageBox = this;
     bringToFront();

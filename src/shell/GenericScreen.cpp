@@ -67,6 +67,12 @@ void GenericScreen::initScreen(const QString& name, Recorded recorded)
     init();
 }
 
+void GenericScreen::showBar(TopBar::Mode mode)
+{
+    main.sprLoadScreen->hideLoading(std::nullopt);
+    main.sprTopBar->showWithTitle(mode);
+}
+
 void GenericScreen::run(Callback Step::*operation)
 {
     const Callback call = m_steps.value(m_functionName).*operation;

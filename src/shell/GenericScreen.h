@@ -75,6 +75,8 @@ protected:
     void initScreen(const QString& name = {}, Recorded recorded = Recorded::Plain);
     /// All the preparation of a step that needs none.
     void showStep() { initScreen(); }
+    /// Hides the overlay and gives the top bar \a mode with Main::titleBarText, whether the overlay was shown or not.
+    void showBar(TopBar::Mode mode);
 
     Main& main;
 

@@ -82,8 +82,7 @@ void OrderDialogue::askForPin()
 {
     destroyDisplayObject(m_numPad);
     m_numPad = new NumPad(m_main.stage.displayListContainer());
-    const QSize spare = Settings::appResolution - m_numPad->size().toSize();
-    m_numPad->setPosition(QPoint(spare.width() / 2, spare.height() / 2));
+    m_numPad->keepCentred();
     m_numPad->doFunction_Cancel = [this] { closeNumPad(); };
     m_numPad->doFunction_Continue = [this] { checkPin(); };
     m_numPad->ask(NumPad::Entry::Pin, loc("PUB_Order_Msg1"), loc("PUB_Order_Msg2"), loc("PUB_Order_Msg3"));

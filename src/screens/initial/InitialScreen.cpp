@@ -333,12 +333,6 @@ void InitialScreen::slideRowIn(Callback arrived)
                     std::move(arrived));
 }
 
-void InitialScreen::showBar(TopBar::Mode mode)
-{
-    main.sprLoadScreen->hideLoading(std::nullopt);
-    main.sprTopBar->showWithTitle(mode);
-}
-
 void InitialScreen::showMessage(const QString& field, const QString& text)
 {
     textField(field).setText(text)->setVisible(true);

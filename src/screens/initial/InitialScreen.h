@@ -63,8 +63,6 @@ private:
     void afterPause(Callback next);
     void newPane();
     void slideRowIn(Callback arrived = {});
-    /// Also hides the overlay.
-    void showBar(TopBar::Mode mode);
     void showMessage(const QString& field, const QString& text);
     void hideMessages();
 

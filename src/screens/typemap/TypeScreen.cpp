@@ -273,9 +273,7 @@ void TypeScreen::reveal(const QString& title)
         main.media.startSoundPlayback(Util::asset(Settings::assetPrefix_Audio_Type + "_01"_L1, "mp3"));
 
     main.titleBarText = title;
-    main.sprLoadScreen->hideLoading(std::nullopt);
-    main.sprTopBar->showUI(TopBar::Mode::NoButtons);
-    main.sprTopBar->setTitleText(title);
+    showBar(TopBar::Mode::NoButtons);
     main.transitions.showTransition(main.transitions.slide(), [this] {
         main.sprTopBar->showUI(TopBar::Mode::Normal);
         if (main.zoomState != ZoomState::Country)
