@@ -28,14 +28,16 @@ bool isInstalled(const QString& family)
     return families.contains(family);
 }
 
-QFont named(const QString& name)
+/// \a bold matters only for a stand-in of the Unicode font: the font itself has one weight, while its stand-in has a
+/// bold face, which keeps headings and prices apart from body text in Chinese, Thai and Russian.
+QFont named(const QString& name, bool bold = false)
 {
     QFont font;
     QString family = name;
     for (const StandIn& standIn : standIns) {
         if (standIn.wanted == name && !isInstalled(name)) {
             family = standIn.family;
-            font.setWeight(standIn.weight);
+            font.setWeight(bold ? QFont::Bold : standIn.weight);
         }
     }
     font.setFamilies({family, "Noto Sans", "Noto Sans Thai", "Noto Sans CJK SC"});
@@ -48,7 +50,7 @@ QFont named(const QString& name)
 QFont forTheme(int themeNum, bool bold, bool unicode)
 {
     if (unicode)
-        return named(Settings::unicodeFont);
+        return named(Settings::unicodeFont, bold);
     const int theme = themeNum == Settings::classicTheme ? Settings::classicTheme : Settings::modernTheme;
     return named(bold ? Settings::themeBoldFont[theme] : Settings::themeFont[theme]);
 }

@@ -1,10 +1,14 @@
+#include "config/Settings.h"
+#include "display/Fonts.h"
 #include "display/RichText.h"
 #include "display/Stage.h"
 #include "display/Tween.h"
 #include "support/Printers.h"
 #include "support/TestApplication.h"
 
+#include <QGlyphRun>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 
 namespace tarvex::test {
 
@@ -42,6 +46,32 @@ TEST(RichText, ShowsWhatWasWrittenAndLoadsNothing)
         EXPECT_EQ(RichText::filter(filtered), filtered);
     }
     EXPECT_EQ(RichText::filter("<B onclick=x>bold"), "<b>bold</b>");
+}
+
+TEST(Fonts, DrawEveryScriptInTheWeightAsked)
+{
+    const QString samples[] = {"Spätburgunder Größe", "Красное вино", "ไวน์แดง", "红葡萄酒 配餐",
+                               "24,00 € 90 zł 900 ₽"};
+    for (const bool unicode : {false, true}) {
+        for (const bool bold : {false, true}) {
+            QFont font = Fonts::forTheme(Settings::modernTheme, bold, unicode);
+            font.setPixelSize(20);
+            for (const QString& sample : samples) {
+                QTextLayout layout(sample, font);
+                layout.beginLayout();
+                layout.createLine();
+                layout.endLayout();
+                for (const QGlyphRun& run : layout.glyphRuns()) {
+                    const std::string where = (sample + " in " + run.rawFont().familyName()).toStdString();
+                    // Glyph 0 is the empty box of a font that lacks the letter.
+                    EXPECT_FALSE(run.glyphIndexes().contains(0)) << where;
+                    if (unicode) {
+                        EXPECT_EQ(run.rawFont().weight() >= QFont::Bold, bold) << where;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(Tween, EndsExactlyAndStopsSilentlyWithItsOwner)
