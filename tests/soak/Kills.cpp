@@ -5,6 +5,12 @@
 #include <QDeadlineTimer>
 #include <QDirIterator>
 
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include <signal.h>
+
 namespace tarvex::test {
 
 namespace {
@@ -49,6 +55,52 @@ public:
         m_process.waitForFinished();
     }
 
+    /// Kills the process \a delay after it has begun to save \a file, which a save keeps without its name until it is
+    /// complete. True when the save was still going on at the kill.
+    bool killWhileSaving(const QString& file, std::chrono::microseconds delay)
+    {
+        const std::filesystem::path descriptors = "/proc/" + std::to_string(m_process.processId()) + "/fd";
+        const std::filesystem::path saved = QFile::encodeName(file).toStdString();
+        const auto saving = [&] {
+            std::error_code error;
+            for (const auto& entry : std::filesystem::directory_iterator(descriptors, error)) {
+                const std::filesystem::path target = std::filesystem::read_symlink(entry, error);
+                const std::string name = target.filename().string();
+                if (target.parent_path() == saved.parent_path()
+                    && (name.starts_with(saved.filename().string() + '.') || name.ends_with(" (deleted)")))
+                    return true;
+            }
+            return false;
+        };
+
+        // Apart, so that the moment is not missed while this thread serves the requests.
+        enum Outcome { Waiting, Inside, After, Never };
+        std::atomic<Outcome> outcome = Waiting;
+        std::atomic<bool> stopped = false;
+        std::thread killer([&, pid = pid_t(m_process.processId())] {
+            const QDeadlineTimer deadline(90s);
+            while (!saving()) {
+                if (deadline.hasExpired() || stopped) {
+                    outcome = Never;
+                    return;
+                }
+                std::this_thread::sleep_for(50us);
+            }
+            std::this_thread::sleep_for(delay);
+            const bool inside = saving();
+            ::kill(pid, SIGKILL);
+            outcome = inside ? Inside : After;
+        });
+        waitInRealTime([&] { return outcome != Waiting || m_process.state() == QProcess::NotRunning; }, 100s);
+        stopped = true;
+        killer.join();
+        m_process.kill();
+        m_process.waitForFinished();
+        if (outcome == Never || outcome == Waiting)
+            throw std::runtime_error("The application ended or never saved " + file.toStdString());
+        return outcome == Inside;
+    }
+
 private:
     const TestServer& m_server;
     QTemporaryDir m_directory;
@@ -90,11 +142,9 @@ protected:
         Guest guest({.variant = "desktop"});
         guest.server.reply("avsettings", R"({"themenum": 1})");
         Victim victim(guest);
-        victim.awaitRequests("avsettings");
-        const QDir storage(guest.filePath("."), "tq_settings.json*");
-        const auto writing = [&storage] { return QDir(storage.path(), storage.nameFilters().first()).count() > 1; };
-        victim.killWhen(writing, Duration(random.bounded(40)));
-        count("kills around a settings write");
+        const bool inside =
+            victim.killWhileSaving(guest.filePath("tq_settings.json"), std::chrono::microseconds(random.bounded(3000)));
+        count(inside ? "kills inside a settings write" : "kills just after a settings write");
 
         const QJsonObject settings = parseJsonObject(guest.readFile("tq_settings.json")).value();
         EXPECT_EQ(settings["appserver"], guest.server.host());
