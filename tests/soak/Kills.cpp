@@ -10,6 +10,7 @@
 #include <thread>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 namespace tarvex::test {
 
@@ -31,6 +32,8 @@ public:
                                       {"centralServer", guest.server.host()},
                                       {"trustedCertificate", TestServer::certificatePath()}}));
         descriptor.close();
+        // Its sanitizers report there.
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(executable("tarvex"),
                         {"--descriptor", descriptor.fileName(), "--storage", guest.filePath(".")});
     }
@@ -55,9 +58,12 @@ public:
         m_process.waitForFinished();
     }
 
-    /// Kills the process \a delay after it has begun to save \a file, which a save keeps without its name until it is
-    /// complete. True when the save was still going on at the kill.
-    bool killWhileSaving(const QString& file, std::chrono::microseconds delay)
+    /// Where a kill during a save fell. A save missed was over before it was seen.
+    enum class Moment { Inside, After, Missed };
+
+    /// Kills the process \a delay after it has begun to save \a file. A save keeps its file without the final name
+    /// until it is complete, so the kill may fall after it when it is short.
+    Moment killWhileSaving(const QString& file, std::chrono::microseconds delay)
     {
         const std::filesystem::path descriptors = "/proc/" + std::to_string(m_process.processId()) + "/fd";
         const std::filesystem::path saved = QFile::encodeName(file).toStdString();
@@ -72,33 +78,39 @@ public:
             }
             return false;
         };
+        const auto identity = [&saved] {
+            struct stat status {};
+            return ::stat(saved.c_str(), &status) == 0 ? status.st_ino : 0;
+        };
 
-        // Apart, so that the moment is not missed while this thread serves the requests.
-        enum Outcome { Waiting, Inside, After, Never };
-        std::atomic<Outcome> outcome = Waiting;
+        // Apart, so that the moment is not missed while this thread serves the requests. It may still be missed on a
+        // busy machine, and then the file has been replaced.
+        std::atomic<std::optional<Moment>> moment;
         std::atomic<bool> stopped = false;
         std::thread killer([&, pid = pid_t(m_process.processId())] {
-            const QDeadlineTimer deadline(90s);
             while (!saving()) {
-                if (deadline.hasExpired() || stopped) {
-                    outcome = Never;
+                if (stopped)
                     return;
-                }
                 std::this_thread::sleep_for(50us);
             }
             std::this_thread::sleep_for(delay);
             const bool inside = saving();
             ::kill(pid, SIGKILL);
-            outcome = inside ? Inside : After;
+            moment = inside ? Moment::Inside : Moment::After;
         });
-        waitInRealTime([&] { return outcome != Waiting || m_process.state() == QProcess::NotRunning; }, 100s);
+        const auto before = identity();
+        const bool replaced = waitInRealTime(
+            [&] { return moment.load() || m_process.state() == QProcess::NotRunning || identity() != before; }, 100s);
         stopped = true;
         killer.join();
+        if (m_process.state() == QProcess::NotRunning && !moment.load())
+            throw std::runtime_error("The application ended by itself, with code "
+                                     + std::to_string(m_process.exitCode()));
         m_process.kill();
         m_process.waitForFinished();
-        if (outcome == Never || outcome == Waiting)
-            throw std::runtime_error("The application ended or never saved " + file.toStdString());
-        return outcome == Inside;
+        if (!replaced)
+            throw std::runtime_error("The application never saved " + file.toStdString());
+        return moment.load().value_or(Moment::Missed);
     }
 
 private:
@@ -142,9 +154,11 @@ protected:
         Guest guest({.variant = "desktop"});
         guest.server.reply("avsettings", R"({"themenum": 1})");
         Victim victim(guest);
-        const bool inside =
+        const auto moment =
             victim.killWhileSaving(guest.filePath("tq_settings.json"), std::chrono::microseconds(random.bounded(3000)));
-        count(inside ? "kills inside a settings write" : "kills just after a settings write");
+        const char* const moments[] = {"kills inside a settings write", "kills just after a settings write",
+                                       "kills after a settings write that was missed"};
+        count(moments[static_cast<int>(moment)]);
 
         const QJsonObject settings = parseJsonObject(guest.readFile("tq_settings.json")).value();
         EXPECT_EQ(settings["appserver"], guest.server.host());
