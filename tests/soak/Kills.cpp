@@ -153,9 +153,17 @@ protected:
     {
         Guest guest({.variant = "desktop"});
         guest.server.reply("avsettings", R"({"themenum": 1})");
+        // A longer file takes longer to save, and gives the kill more room. The application keeps what it does not
+        // know.
+        const int megabytes = random.bounded(4);
+        if (megabytes > 0) {
+            QJsonObject settings = parseJsonObject(guest.readFile("tq_settings.json")).value();
+            settings.insert("padding", QString(megabytes << 20, u'x'));
+            guest.writeFile("tq_settings.json", compactJson(settings));
+        }
         Victim victim(guest);
-        const auto moment =
-            victim.killWhileSaving(guest.filePath("tq_settings.json"), std::chrono::microseconds(random.bounded(3000)));
+        const auto moment = victim.killWhileSaving(guest.filePath("tq_settings.json"),
+                                                   std::chrono::microseconds(random.bounded(1000 + 8000 * megabytes)));
         const char* const moments[] = {"kills inside a settings write", "kills just after a settings write",
                                        "kills after a settings write that was missed"};
         count(moments[static_cast<int>(moment)]);
