@@ -162,8 +162,9 @@ protected:
             guest.writeFile("tq_settings.json", compactJson(settings));
         }
         Victim victim(guest);
-        const auto moment = victim.killWhileSaving(guest.filePath("tq_settings.json"),
-                                                   std::chrono::microseconds(random.bounded(1000 + 8000 * megabytes)));
+        const auto moment =
+            victim.killWhileSaving(guest.filePath("tq_settings.json"),
+                                   std::chrono::microseconds(random.bounded(megabytes == 0 ? 3000 : 8000 * megabytes)));
         const char* const moments[] = {"kills inside a settings write", "kills just after a settings write",
                                        "kills after a settings write that was missed"};
         count(moments[static_cast<int>(moment)]);
