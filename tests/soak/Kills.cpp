@@ -153,8 +153,8 @@ protected:
     {
         Guest guest({.variant = "desktop"});
         guest.server.reply("avsettings", R"({"themenum": 1})");
-        // A longer file takes longer to save, and gives the kill more room. The application keeps what it does not
-        // know.
+        // A longer file takes longer to save, and gives the kill more room: the application keeps what it does not
+        // know. The kill during a short save falls inside it or just after it.
         const int megabytes = random.bounded(4);
         if (megabytes > 0) {
             QJsonObject settings = parseJsonObject(guest.readFile("tq_settings.json")).value();
