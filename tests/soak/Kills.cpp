@@ -199,7 +199,7 @@ protected:
         const int files = std::min(random.bounded(1, 18), 13);
         victim.awaitRequests("/local/", files, boxContinue);
         victim.killWhen(never, Duration(random.bounded(files == 13 ? 700 : 8)));
-        count(files == 13 ? "kills during an offline update, after its downloads" : "kills during an offline update");
+        count(files == 13 ? "kills while an offline update installs" : "kills while an offline update downloads");
 
         guest.writeFile("tq_default.json", upToDate);
         expectWholeCopies(guest, "local/images", "local/images");
