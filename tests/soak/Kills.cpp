@@ -54,6 +54,7 @@ public:
     void killWhen(const std::function<bool()>& moment, Duration atTheLatest)
     {
         waitInRealTime(moment, atTheLatest);
+        expectRunning();
         m_process.kill();
         m_process.waitForFinished();
     }
@@ -103,9 +104,8 @@ public:
             [&] { return moment.load() || m_process.state() == QProcess::NotRunning || identity() != before; }, 100s);
         stopped = true;
         killer.join();
-        if (m_process.state() == QProcess::NotRunning && !moment.load())
-            throw std::runtime_error("The application ended by itself, with code "
-                                     + std::to_string(m_process.exitCode()));
+        if (!moment.load())
+            expectRunning();
         m_process.kill();
         m_process.waitForFinished();
         if (!replaced)
@@ -114,6 +114,13 @@ public:
     }
 
 private:
+    void expectRunning() const
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            throw std::runtime_error("The application ended by itself, with code "
+                                     + std::to_string(m_process.exitCode()));
+    }
+
     const TestServer& m_server;
     QTemporaryDir m_directory;
     QProcess m_process;
