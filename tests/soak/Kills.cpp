@@ -5,6 +5,13 @@
 #include <QDeadlineTimer>
 #include <QDirIterator>
 
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include <signal.h>
+#include <sys/stat.h>
+
 namespace tarvex::test {
 
 namespace {
@@ -25,6 +32,8 @@ public:
                                       {"centralServer", guest.server.host()},
                                       {"trustedCertificate", TestServer::certificatePath()}}));
         descriptor.close();
+        // Its sanitizers report there.
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(executable("tarvex"),
                         {"--descriptor", descriptor.fileName(), "--storage", guest.filePath(".")});
     }
@@ -45,11 +54,73 @@ public:
     void killWhen(const std::function<bool()>& moment, Duration atTheLatest)
     {
         waitInRealTime(moment, atTheLatest);
+        expectRunning();
         m_process.kill();
         m_process.waitForFinished();
     }
 
+    /// Where a kill during a save fell. A save missed was over before it was seen.
+    enum class Moment { Inside, After, Missed };
+
+    /// Kills the process \a delay after it has begun to save \a file. A save keeps its file without the final name
+    /// until it is complete, so the kill may fall after it when it is short.
+    Moment killWhileSaving(const QString& file, std::chrono::microseconds delay)
+    {
+        const std::filesystem::path descriptors = "/proc/" + std::to_string(m_process.processId()) + "/fd";
+        const std::filesystem::path saved = QFile::encodeName(file).toStdString();
+        const auto saving = [&] {
+            std::error_code error;
+            for (const auto& entry : std::filesystem::directory_iterator(descriptors, error)) {
+                const std::filesystem::path target = std::filesystem::read_symlink(entry, error);
+                const std::string name = target.filename().string();
+                if (target.parent_path() == saved.parent_path()
+                    && (name.starts_with(saved.filename().string() + '.') || name.ends_with(" (deleted)")))
+                    return true;
+            }
+            return false;
+        };
+        const auto identity = [&saved] {
+            struct stat status {};
+            return ::stat(saved.c_str(), &status) == 0 ? status.st_ino : 0;
+        };
+
+        // Apart, so that the moment is not missed while this thread serves the requests. It may still be missed on a
+        // busy machine, and then the file has been replaced.
+        std::atomic<std::optional<Moment>> moment;
+        std::atomic<bool> stopped = false;
+        std::thread killer([&, pid = pid_t(m_process.processId())] {
+            while (!saving()) {
+                if (stopped)
+                    return;
+                std::this_thread::sleep_for(50us);
+            }
+            std::this_thread::sleep_for(delay);
+            const bool inside = saving();
+            ::kill(pid, SIGKILL);
+            moment = inside ? Moment::Inside : Moment::After;
+        });
+        const auto before = identity();
+        const bool replaced = waitInRealTime(
+            [&] { return moment.load() || m_process.state() == QProcess::NotRunning || identity() != before; }, 100s);
+        stopped = true;
+        killer.join();
+        if (!moment.load())
+            expectRunning();
+        m_process.kill();
+        m_process.waitForFinished();
+        if (!replaced)
+            throw std::runtime_error("The application never saved " + file.toStdString());
+        return moment.load().value_or(Moment::Missed);
+    }
+
 private:
+    void expectRunning() const
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            throw std::runtime_error("The application ended by itself, with code "
+                                     + std::to_string(m_process.exitCode()));
+    }
+
     const TestServer& m_server;
     QTemporaryDir m_directory;
     QProcess m_process;
@@ -89,12 +160,21 @@ protected:
     {
         Guest guest({.variant = "desktop"});
         guest.server.reply("avsettings", R"({"themenum": 1})");
+        // A longer file takes longer to save, and gives the kill more room: the application keeps what it does not
+        // know. The kill during a short save falls inside it or just after it.
+        const int megabytes = random.bounded(4);
+        if (megabytes > 0) {
+            QJsonObject settings = parseJsonObject(guest.readFile("tq_settings.json")).value();
+            settings.insert("padding", QString(megabytes << 20, u'x'));
+            guest.writeFile("tq_settings.json", compactJson(settings));
+        }
         Victim victim(guest);
-        victim.awaitRequests("avsettings");
-        const QDir storage(guest.filePath("."), "tq_settings.json*");
-        const auto writing = [&storage] { return QDir(storage.path(), storage.nameFilters().first()).count() > 1; };
-        victim.killWhen(writing, Duration(random.bounded(40)));
-        count("kills around a settings write");
+        const auto moment =
+            victim.killWhileSaving(guest.filePath("tq_settings.json"),
+                                   std::chrono::microseconds(random.bounded(megabytes == 0 ? 3000 : 8000 * megabytes)));
+        const char* const moments[] = {"kills inside a settings write", "kills just after a settings write",
+                                       "kills after a settings write that was missed"};
+        count(moments[static_cast<int>(moment)]);
 
         const QJsonObject settings = parseJsonObject(guest.readFile("tq_settings.json")).value();
         EXPECT_EQ(settings["appserver"], guest.server.host());
@@ -126,7 +206,7 @@ protected:
         const int files = std::min(random.bounded(1, 18), 13);
         victim.awaitRequests("/local/", files, boxContinue);
         victim.killWhen(never, Duration(random.bounded(files == 13 ? 700 : 8)));
-        count("kills during an offline update");
+        count(files == 13 ? "kills while an offline update installs" : "kills while an offline update downloads");
 
         guest.writeFile("tq_default.json", upToDate);
         expectWholeCopies(guest, "local/images", "local/images");

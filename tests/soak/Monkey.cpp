@@ -66,12 +66,33 @@ void Monkey::pressSomething()
 
 bool Monkey::enterPin()
 {
-    if (m_guest.parts("transBkg").isEmpty() || !m_guest.texts().contains("9"))
+    if (m_guest.parts("transBkg").isEmpty() || m_guest.parts("btnDelCancel").isEmpty()
+        || !m_guest.texts().contains("9"))
         return false;
-    for (const QChar digit : readJsonObject(sampleAccount() + "/account.json")->value("staffPin").toString()) {
-        if (m_guest.texts().contains(digit))
-            m_guest.tap(digit);
+    const auto pressKey = [this](const QString& key) {
+        if (m_guest.texts().contains(key))
+            m_guest.tap(key);
+    };
+    // An empty display is not on show.
+    const auto shown = [this] {
+        return m_guest.parts("txtDisplay").isEmpty() ? QString() : m_guest.textOf("txtDisplay");
+    };
+    // Random presses may have left digits, which the key beside 0 deletes one by one.
+    const auto erase = [&] {
+        for (int digits = 0; digits < 12 && !shown().isEmpty(); ++digits)
+            m_guest.tap(m_guest.boxOf(m_guest.parts("btnDelCancel").last()).center());
+    };
+    erase();
+    // The pad hides the digits of the PIN, but shows those of the quantity that it asks for next.
+    const QString pin = readJsonObject(sampleAccount() + "/account.json")->value("staffPin").toString();
+    pressKey(pin.left(1));
+    QString digits = pin.mid(1);
+    if (!shown().contains(u'·')) {
+        erase();
+        digits = QString::number(m_random.bounded(1, 3));
     }
+    for (const QChar digit : digits)
+        pressKey(digit);
     if (const QList<QQuickItem*> proceed = m_guest.parts("btnContinue"); !proceed.isEmpty())
         m_guest.tap(m_guest.boxOf(proceed.last()).center());
     return true;

@@ -33,6 +33,8 @@ protected:
         }
         for (const QString& screen : monkey.screensSeen())
             count("rounds that reached " + screen);
+        count("staff PINs checked", guest.server.requests("action=getpublicpw").size());
+        count("staff orders sent", guest.server.requests("pinhash=").size());
     }
 
     static void keepThePackageSmall(TestServer& server)
