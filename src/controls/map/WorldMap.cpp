@@ -6,6 +6,18 @@
 
 namespace tarvex {
 
+namespace {
+
+/// One at a time: a painter caches its working form of an outline inside that outline, unguarded.
+QThreadPool* paintingThread()
+{
+    static QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    return &pool;
+}
+
+} // namespace
+
 WorldMap::WorldMap(QQuickItem* parent)
     : Picture(parent)
 {
@@ -90,7 +102,8 @@ void WorldMap::paint()
             // A later view is on its way.
             if (order == m_ordered)
                 showPainted(picture);
-        });
+        },
+        paintingThread());
 }
 
 void WorldMap::showPainted(const QImage& picture)
