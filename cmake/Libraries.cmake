@@ -84,9 +84,9 @@ function(_tarvex_add_qml_module target uri sources singletons)
     list(REMOVE_DUPLICATES directories)
     target_include_directories(${target} PRIVATE ${directories})
 
-    # Skins hold no logic, so there is nothing for the ahead-of-time compiler to gain.
+    # Compiled ahead of time, so that a skin's first use does not parse and compile its QML on the interface thread.
     get_property(lower_modules GLOBAL PROPERTY TARVEX_QML_MODULES)
-    qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qml NO_CACHEGEN
+    qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qml
         DEPENDENCIES QtQuick ${lower_modules} QML_FILES ${skins})
     set_property(GLOBAL APPEND PROPERTY TARVEX_QML_MODULES ${uri})
     set_property(GLOBAL APPEND PROPERTY TARVEX_QML_PLUGINS ${target}plugin)

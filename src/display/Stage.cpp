@@ -88,7 +88,13 @@ QImage Stage::capture(const QList<QQuickItem*>& leftOut, const QColor& backgroun
     const qreal ratio = m_window->effectiveDevicePixelRatio();
     if (const QRect area(m_area.topLeft() * ratio, m_area.size() * ratio); area != picture.rect())
         picture = picture.copy(area);
-    picture.convertTo(QImage::Format_RGB32);
+    // The window is opaque, so the alpha channel is dropped by a word rather than by going over the pixels again.
+    if (picture.format() == QImage::Format_RGBA8888_Premultiplied)
+        picture.reinterpretAsFormat(QImage::Format_RGBX8888);
+    else if (picture.format() == QImage::Format_ARGB32_Premultiplied)
+        picture.reinterpretAsFormat(QImage::Format_RGB32);
+    else
+        picture.convertTo(QImage::Format_RGB32);
     return picture;
 }
 

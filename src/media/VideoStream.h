@@ -15,8 +15,8 @@ public:
     explicit VideoStream(Clip* parent);
 
     void play(const QUrl& file);
-    QMediaPlayer& player() { return m_player; }
-    void setMute(bool mute) { m_audio.setMuted(mute); }
+    QMediaPlayer& player() { return *m_player; }
+    void setMute(bool mute);
 
 signals:
     void firstFrameShown();
@@ -27,8 +27,8 @@ protected:
     void close() override;
 
 private:
-    QAudioOutput m_audio;
-    QMediaPlayer m_player;
+    /// May outlive the stream, when that closes while it plays; see close().
+    QPointer<QMediaPlayer> m_player;
     bool m_hasFrame = false;
 };
 

@@ -71,9 +71,9 @@ TEST(MapZoom, FramingKeepsTheSouthOfWhatIsTooTallOrShrinksIt)
 TEST(MapPainter, TintsACountryInTheThemesColour)
 {
     const auto madrid = [](int theme, MapTint tint) {
-        const QScopedValueRollback themeNum(Settings::themeNum, theme);
         const QPointF place = WorldOutlines::project(-3.7, 40.4);
-        return paintMap({1, 1}, QTransform::fromTranslate(-place.x(), -place.y()), {{724, tint}}).pixelColor(0, 0);
+        return paintMap({1, 1}, QTransform::fromTranslate(-place.x(), -place.y()), {{724, tint}}, theme)
+            .pixelColor(0, 0);
     };
     EXPECT_EQ(madrid(Settings::modernTheme, MapTint::ActiveCountry).name(), "#ffffff");
     EXPECT_EQ(madrid(Settings::modernTheme, MapTint::SelectedCountry).name(), "#dec554");

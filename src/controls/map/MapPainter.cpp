@@ -75,9 +75,9 @@ void fadeArctic(QPainter& painter, const QRectF& visible, Rgb sea)
 
 } // namespace
 
-QImage paintMap(QSize pixels, const QTransform& view, const QHash<int, MapTint>& tints)
+QImage paintMap(QSize pixels, const QTransform& view, const QHash<int, MapTint>& tints, int themeNum)
 {
-    const Palette& palette = Settings::isClassicTheme() ? classic : modern;
+    const Palette& palette = themeNum == Settings::classicTheme ? classic : modern;
     QImage picture(pixels, QImage::Format_RGB32);
     picture.fill(QColor(palette.sea));
 

@@ -15,8 +15,8 @@ enum class MapTint {
     InactiveContinent,
 };
 
-/// Paints sea and land in the theme's colours into an opaque picture. \a view takes map coordinates to its pixels,
-/// and \a tints goes by country id.
-QImage paintMap(QSize pixels, const QTransform& view, const QHash<int, MapTint>& tints);
+/// Paints sea and land in the colours of the theme \a themeNum into an opaque picture. \a view takes map coordinates
+/// to its pixels, and \a tints goes by country id. Safe on any thread.
+QImage paintMap(QSize pixels, const QTransform& view, const QHash<int, MapTint>& tints, int themeNum);
 
 } // namespace tarvex

@@ -1,9 +1,22 @@
 #include "controls/map/WorldMap.h"
 
+#include "base/Background.h"
 #include "config/Settings.h"
 #include "controls/map/WorldOutlines.h"
 
 namespace tarvex {
+
+namespace {
+
+/// One at a time: a painter caches its working form of an outline inside that outline, unguarded.
+QThreadPool* paintingThread()
+{
+    static QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    return &pool;
+}
+
+} // namespace
 
 WorldMap::WorldMap(QQuickItem* parent)
     : Picture(parent)
@@ -11,9 +24,9 @@ WorldMap::WorldMap(QQuickItem* parent)
     setScaling(Scaling::Stretch);
     setTouchable(true);
     connect(this, &Clip::pressed, this, &WorldMap::reportPress);
-    connect(this, &WorldMap::viewChanged, this, &QQuickItem::polish);
-    connect(this, &QQuickItem::widthChanged, this, &QQuickItem::polish);
-    connect(this, &QQuickItem::heightChanged, this, &QQuickItem::polish);
+    connect(this, &WorldMap::viewChanged, this, &WorldMap::repaint);
+    connect(this, &QQuickItem::widthChanged, this, &WorldMap::repaint);
+    connect(this, &QQuickItem::heightChanged, this, &WorldMap::repaint);
 }
 
 void WorldMap::activateCountries(const ActiveCountries& active, MapTint neighbours)
@@ -26,7 +39,7 @@ void WorldMap::activateCountries(const ActiveCountries& active, MapTint neighbou
         for (const int countryId : countryIds)
             m_tints[countryId] = MapTint::ActiveCountry;
     }
-    polish();
+    repaint();
 }
 
 void WorldMap::zoomOutToWorld()
@@ -58,12 +71,49 @@ QPointF WorldMap::positionOf(double longitude, double latitude) const
     return view().map(WorldOutlines::project(longitude, latitude));
 }
 
-void WorldMap::updatePolish()
+void WorldMap::whenPainted(QObject* owner, Callback call)
 {
+    if (!m_stale && m_shown == m_ordered)
+        return call();
+    m_waiting.append(whileOpen(owner, std::move(call)));
+}
+
+void WorldMap::repaint()
+{
+    // Once for all the changes of this turn.
+    if (!std::exchange(m_stale, true))
+        Clock::after(0ms, this, [this] { paint(); });
+}
+
+void WorldMap::paint()
+{
+    m_stale = false;
     if (m_subject.isEmpty() || m_freeArea.isEmpty())
-        return;
+        return showPainted(image());
+    const int order = ++m_ordered;
+    const QSize pixels = (size() * m_resolution).toSize();
     const QTransform toPixels = view() * QTransform::fromScale(m_resolution, m_resolution);
-    setImage(paintMap((size() * m_resolution).toSize(), toPixels, m_tints));
+    runInBackground(
+        this,
+        [pixels, toPixels, tints = m_tints, theme = Settings::themeNum] {
+            return paintMap(pixels, toPixels, tints, theme);
+        },
+        [this, order](const QImage& picture) {
+            // A later view is on its way.
+            if (order == m_ordered)
+                showPainted(picture);
+        },
+        paintingThread());
+}
+
+void WorldMap::showPainted(const QImage& picture)
+{
+    m_shown = m_ordered;
+    setImage(picture);
+    if (m_stale)
+        return;
+    for (const Callback& call : std::exchange(m_waiting, {}))
+        call();
 }
 
 void WorldMap::show(const QRectF& subject, const MapZoom& zoom, Framing framing)
@@ -71,7 +121,7 @@ void WorldMap::show(const QRectF& subject, const MapZoom& zoom, Framing framing)
     m_subject = subject;
     m_zoom = zoom;
     m_framing = framing;
-    polish();
+    repaint();
 }
 
 QTransform WorldMap::view() const

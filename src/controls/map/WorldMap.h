@@ -9,6 +9,7 @@ namespace tarvex {
 /// A window on the world, in which the countries that have items are lit and can be pressed.
 ///
 /// It is painted once for each zoom, at the screen's resolution, so a frame costs no more than one opaque picture.
+/// The painting takes tens of milliseconds and runs on another thread.
 class WorldMap : public tarvex::Picture {
     Q_OBJECT
     QML_ELEMENT
@@ -37,16 +38,20 @@ public:
     /// Where a place lies in the window.
     QPointF positionOf(double longitude, double latitude) const;
 
+    /// Calls \a call once the map shows what it was last told to, at once when it does already, unless \a owner has
+    /// closed by then.
+    void whenPainted(QObject* owner, Callback call);
+
 signals:
     void viewChanged();
     void countryPressed(int continentId, int countryId);
     /// The press was on an active continent, but on none of its active countries.
     void continentPressed(int continentId);
 
-protected:
-    void updatePolish() override;
-
 private:
+    void repaint();
+    void paint();
+    void showPainted(const QImage& picture);
     void show(const QRectF& subject, const MapZoom& zoom, Framing framing);
     QTransform view() const;
     void reportPress(QPointF position);
@@ -59,6 +64,12 @@ private:
     Framing m_framing = Framing::Slide;
     ActiveCountries m_active;
     QHash<int, MapTint> m_tints;
+    /// Changed since the last painting began.
+    bool m_stale = false;
+    /// Paintings begun, and the number of the one shown.
+    int m_ordered = 0;
+    int m_shown = 0;
+    QList<Callback> m_waiting;
 };
 
 } // namespace tarvex

@@ -269,6 +269,12 @@ void TypeScreen::arrange(ZoomState zoomState)
 
 void TypeScreen::reveal(const QString& title)
 {
+    // The arriving picture is to show the map as it now is, which is painted on another thread.
+    m_map->whenPainted(step(), [this, title] { revealPainted(title); });
+}
+
+void TypeScreen::revealPainted(const QString& title)
+{
     if (Settings::enableAudio)
         main.media.startSoundPlayback(Util::asset(Settings::assetPrefix_Audio_Type + "_01"_L1, "mp3"));
 

@@ -54,6 +54,7 @@ private:
     void holdLeavingPicture();
     void arrange(Main::ZoomState zoomState);
     void reveal(const QString& title);
+    void revealPainted(const QString& title);
 
     SelDataHeap& m_selection;
     const DrinkTree m_tree;
