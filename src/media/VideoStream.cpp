@@ -1,5 +1,7 @@
 #include "media/VideoStream.h"
 
+#include "media/DecoderThreads.h"
+
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -34,6 +36,7 @@ VideoStream::VideoStream(Clip* parent)
 
 void VideoStream::play(const QUrl& file)
 {
+    limitDecoderThreads();
     m_player.setSource(file);
     m_player.play();
 }
