@@ -1,6 +1,7 @@
 #include "media/VideoStream.h"
 
 #include "base/Clock.h"
+#include "media/DecoderThreads.h"
 
 #include <QQuickWindow>
 #include <QVideoFrame>
@@ -45,6 +46,7 @@ VideoStream::VideoStream(Clip* parent)
 
 void VideoStream::play(const QUrl& file)
 {
+    limitDecoderThreads();
     m_player->setSource(file);
     m_player->play();
 }
