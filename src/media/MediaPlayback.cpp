@@ -4,7 +4,10 @@
 #include "config/Settings.h"
 
 #include <QAudioOutput>
+#include <QMediaFormat>
 #include <QMediaPlayer>
+#include <QQuickWindow>
+#include <QThreadPool>
 
 namespace tarvex {
 
@@ -15,11 +18,26 @@ constexpr auto fadeSteps = Settings::soundFadeDelay / fadeStepTime;
 /// Outlasts the change of screens that ends a video, so that the work does not disturb its animation.
 constexpr auto trimDelay = Settings::slideTransitionAnimationTime + 2 * Settings::transitionDisposeDelay;
 
+/// Qt loads its media back end with the first player, which would hold that player's screen up for tens of
+/// milliseconds. Once the window shows, another thread loads it instead.
+void loadBackEndSoon(QQuickWindow* window)
+{
+    static bool asked = false;
+    if (!window || std::exchange(asked, true))
+        return;
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [] { QThreadPool::globalInstance()->start([] { QMediaFormat().supportedFileFormats(QMediaFormat::Decode); }); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
 } // namespace
 
 MediaPlayback::MediaPlayback(Clip* gpuLayer)
     : m_gpuLayer(gpuLayer)
-{}
+{
+    loadBackEndSoon(gpuLayer->window());
+}
 
 void MediaPlayback::startSoundPlayback(const QUrl& file)
 {
