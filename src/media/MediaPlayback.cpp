@@ -63,15 +63,14 @@ void MediaPlayback::fadeStopAudio()
 {
     if (!m_sound || m_fadeOut.isActive())
         return;
-    m_fadeVolume = 1;
     // A muted step is skipped, so the fade goes on from where it stood once the sound is heard again.
-    m_fadeOut = Clock::every(fadeStepTime, this, [this, step = 0]() mutable {
+    m_fadeOut = Clock::every(fadeStepTime, this, [this, step = 0, volume = 1.0]() mutable {
         if (++step == fadeSteps)
             return stopAudio();
-        const double next = m_fadeVolume - 1.0 / fadeSteps;
+        const double next = volume - 1.0 / fadeSteps;
         if (m_mute || next < 0)
             return;
-        m_fadeVolume = next;
+        volume = next;
         setVolume(next);
     });
 }

@@ -39,8 +39,6 @@ private:
     Live<QMediaPlayer> m_sound;
     Live<VideoPlayback> m_video;
     Timer m_fadeOut;
-    /// Of the sound that is fading out, while it is heard.
-    double m_fadeVolume = 1;
     bool m_mute = false;
 };
 
