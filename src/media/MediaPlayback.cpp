@@ -2,8 +2,10 @@
 
 #include "base/Heap.h"
 #include "config/Settings.h"
+#include "media/VideoSurfaces.h"
 
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QMediaFormat>
 #include <QMediaPlayer>
 #include <QQuickWindow>
@@ -19,15 +21,22 @@ constexpr auto fadeSteps = Settings::soundFadeDelay / fadeStepTime;
 constexpr auto trimDelay = Settings::slideTransitionAnimationTime + 2 * Settings::transitionDisposeDelay;
 
 /// Qt loads its media back end with the first player, which would hold that player's screen up for tens of
-/// milliseconds. Once the window shows, another thread loads it instead.
-void loadBackEndSoon(QQuickWindow* window)
+/// milliseconds. Once the window shows, another thread loads it instead; then a video surface is made ready.
+void prepareSoon(QQuickWindow* window)
 {
-    static bool asked = false;
-    if (!window || std::exchange(asked, true))
+    if (!window)
         return;
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
-        [] { QThreadPool::globalInstance()->start([] { QMediaFormat().supportedFileFormats(QMediaFormat::Decode); }); },
+        [window = QPointer(window)] {
+            QThreadPool::globalInstance()->start([window] {
+                QMediaFormat().supportedFileFormats(QMediaFormat::Decode);
+                QMetaObject::invokeMethod(qApp, [window] {
+                    if (window)
+                        VideoSurfaces::prepare(window);
+                });
+            });
+        },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
@@ -36,7 +45,7 @@ void loadBackEndSoon(QQuickWindow* window)
 MediaPlayback::MediaPlayback(Clip* gpuLayer)
     : m_gpuLayer(gpuLayer)
 {
-    loadBackEndSoon(gpuLayer->window());
+    prepareSoon(gpuLayer->window());
 }
 
 void MediaPlayback::startSoundPlayback(const QUrl& file)

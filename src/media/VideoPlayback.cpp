@@ -52,9 +52,11 @@ void VideoPlayback::resumeVideo()
         if (!stream)
             continue;
         QMediaPlayer& player = stream->player();
-        player.play();
         // A pipeline that was paused while it was still starting can stay on its first frame. A seek sets it going.
+        // It comes first, because a seek waits for the pipeline to settle, and a playing one does so only by handing
+        // frames to this thread: that wait would hold the interface for up to a second.
         player.setPosition(player.position() + 1);
+        player.play();
     }
 }
 

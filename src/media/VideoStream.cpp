@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "media/DecoderThreads.h"
+#include "media/VideoSurfaces.h"
 
 #include <QQuickWindow>
 #include <QVideoFrame>
@@ -19,11 +20,12 @@ constexpr auto pauseTime = 500ms;
 VideoStream::VideoStream(Clip* parent)
     : Clip(parent)
     , m_player(new QMediaPlayer(this))
+    , m_surface(VideoSurfaces::take(this))
 {
     setSize(parent->size());
-    setSkin("VideoSurface");
+    m_surface->setSize(size());
     m_player->setAudioOutput(new QAudioOutput(m_player));
-    m_player->setVideoOutput(skin());
+    m_player->setVideoOutput(m_surface.get());
 
     // Queued, so that no listener closes the player from inside one of its own calls.
     listen(
@@ -59,20 +61,21 @@ void VideoStream::setMute(bool mute)
 
 void VideoStream::close()
 {
-    QQuickWindow* window = this->window();
-    QQuickItem* surface = skin();
-    if (!window || m_player->playbackState() != QMediaPlayer::PlayingState) {
+    if (QQuickWindow* window = this->window(); window && m_player->playbackState() == QMediaPlayer::PlayingState)
+        releaseAtRest(window);
+    else
         m_player->stop();
-        return;
-    }
+    if (m_surface)
+        VideoSurfaces::giveBack(m_surface, m_player);
+}
+
+void VideoStream::releaseAtRest(QQuickWindow* window)
+{
     // Qt's video sink hands each frame to this thread and waits for it. So whatever waits here for the pipeline while
-    // it plays, as stopping it or taking its surface out of the window does, stalls for 300 ms. Pausing does not wait.
-    // The paused player and its hidden surface stay in the window until the pipeline rests on its frame.
+    // it plays, as stopping it does, stalls for 300 ms. Pausing does not wait. The paused player stays until the
+    // pipeline rests on its frame.
     m_player->pause();
     m_player->audioOutput()->setMuted(true);
-    surface->setVisible(false);
-    surface->setParentItem(window->contentItem());
-    surface->setParent(m_player);
     m_player->setParent(window->contentItem());
     QMediaPlayer* player = m_player;
     const auto release = [player] { player->deleteLater(); };

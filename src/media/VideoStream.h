@@ -5,6 +5,8 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 
+class QQuickWindow;
+
 namespace tarvex {
 
 /// One playing of a video file, and the picture of it.
@@ -27,8 +29,12 @@ protected:
     void close() override;
 
 private:
+    void releaseAtRest(QQuickWindow* window);
+
     /// May outlive the stream, when that closes while it plays; see close().
     QPointer<QMediaPlayer> m_player;
+    /// Lives on with its window.
+    QPointer<QQuickItem> m_surface;
     bool m_hasFrame = false;
 };
 

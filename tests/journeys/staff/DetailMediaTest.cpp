@@ -2,6 +2,9 @@
 #include "shell/Util.h"
 #include "support/DetailWalks.h"
 
+#include <QVideoFrame>
+#include <QVideoSink>
+
 namespace tarvex::test {
 
 namespace {
@@ -59,6 +62,18 @@ TEST(DetailMedia, AVideoLoopsBehindThePageAndItsSoundFadesWhenTheGuestLeaves)
     EXPECT_TRUE(streams(openDrink(guest, 1)).isEmpty()) << "there is no third video";
     EXPECT_FALSE(guest.parts("mcBkg").isEmpty());
     EXPECT_TRUE(media.soundPlayback()) << "but the last sound serves again";
+}
+
+TEST(DetailMedia, EachVideoShowsInTheSurfaceOfTheOneBeforeButNotWithItsLastPicture)
+{
+    Guest guest({.assets = test::Setup::Assets::All});
+    const QPointer<QVideoSink> surface = streams(openDrink(guest.startInCategory(1), 1)).value(0)->player().videoSink();
+    ASSERT_TRUE(surface && surface->videoFrame().isValid());
+
+    guest.tap("Go back");
+    ASSERT_TRUE(waitInRealTime([&] { return guest.wait(50ms), !surface || !surface->videoFrame().isValid(); }));
+    ASSERT_TRUE(surface) << "the surface stays, as binding a new one to the window holds the interface up";
+    EXPECT_EQ(streams(openDrink(guest, 1)).value(0)->player().videoSink(), surface.get());
 }
 
 TEST(DetailMedia, ASoundMutedWhileItFadesGoesOnFadingFromWhereItStood)
