@@ -48,14 +48,26 @@ QQuickItem* Skins::create(const QString& name, QQuickItem* parent, const QVarian
     return item;
 }
 
+void Skins::loadAllAhead()
+{
+    for (const auto& [name, file] : m_files.asKeyValueRange()) {
+        if (!m_components.contains(name))
+            m_components.insert(name, new QQmlComponent(&m_engine, file, QQmlComponent::Asynchronous));
+    }
+}
+
 QQmlComponent& Skins::component(const QString& name)
 {
-    if (!m_components.contains(name)) {
+    QQmlComponent* found = m_components.value(name);
+    if (!found || found->isLoading()) {
         if (!m_files.contains(name))
             qFatal("There is no skin %s", qPrintable(name));
-        m_components.insert(name, new QQmlComponent(&m_engine, m_files[name]));
+        // The loader shares its work with a component that is still loading, and finishes it before it answers.
+        delete found;
+        found = new QQmlComponent(&m_engine, m_files[name]);
+        m_components.insert(name, found);
     }
-    return *m_components[name];
+    return *found;
 }
 
 } // namespace tarvex

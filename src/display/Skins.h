@@ -17,6 +17,10 @@ public:
     /// A new item from "<name>.qml", owned by and shown in \a parent. A missing or broken skin is fatal.
     static QQuickItem* create(const QString& name, QQuickItem* parent, const QVariantMap& properties = {});
 
+    /// Has QML's loader thread read every skin that has not been asked for yet, so that the first item of each costs
+    /// this thread little. One that is asked for while it loads is finished at once.
+    void loadAllAhead();
+
 private:
     QQmlComponent& component(const QString& name);
 

@@ -21,6 +21,7 @@ Stage::Stage()
         m_window.get(), &QQuickWindow::frameSwapped, this,
         [this] {
             m_opening.reset();
+            m_skins.loadAllAhead();
             emit ready();
         },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));

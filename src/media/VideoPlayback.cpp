@@ -49,14 +49,8 @@ void VideoPlayback::pauseVideo()
 void VideoPlayback::resumeVideo()
 {
     for (VideoStream* stream : {m_shown.get(), m_fadingIn.get()}) {
-        if (!stream)
-            continue;
-        QMediaPlayer& player = stream->player();
-        // A pipeline that was paused while it was still starting can stay on its first frame. A seek sets it going.
-        // It comes first, because a seek waits for the pipeline to settle, and a playing one does so only by handing
-        // frames to this thread: that wait would hold the interface for up to a second.
-        player.setPosition(player.position() + 1);
-        player.play();
+        if (stream)
+            stream->resume();
     }
 }
 

@@ -14,6 +14,8 @@ namespace {
 
 /// Longer than a paused pipeline takes to show its frame on a busy machine; a pipeline at its end shows none.
 constexpr auto pauseTime = 500ms;
+/// Longer than a resumed pipeline takes to show its next frame on a busy machine.
+constexpr auto resumeTime = 500ms;
 
 } // namespace
 
@@ -31,7 +33,7 @@ VideoStream::VideoStream(Clip* parent)
     listen(
         m_player->videoSink(), &QVideoSink::videoFrameChanged, this,
         [this](const QVideoFrame& frame) {
-            if (frame.isValid() && !std::exchange(m_hasFrame, true))
+            if (frame.isValid() && m_framesShown++ == 0)
                 emit firstFrameShown();
         },
         Qt::QueuedConnection);
@@ -51,6 +53,18 @@ void VideoStream::play(const QUrl& file)
     limitDecoderThreads();
     m_player->setSource(file);
     m_player->play();
+}
+
+void VideoStream::resume()
+{
+    m_player->play();
+    // A pipeline that was paused while it was still starting can stay on its frame, and a seek sets it going. But a
+    // seek first waits for the pipeline to settle, which a playing one does only by handing frames to this thread: up
+    // to a second. So the seek is made only when no frame has come by then.
+    Clock::after(resumeTime, this, [this, shown = m_framesShown] {
+        if (m_framesShown == shown && m_player->playbackState() == QMediaPlayer::PlayingState)
+            m_player->setPosition(m_player->position() + 1);
+    });
 }
 
 void VideoStream::setMute(bool mute)

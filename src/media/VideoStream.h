@@ -17,6 +17,8 @@ public:
     explicit VideoStream(Clip* parent);
 
     void play(const QUrl& file);
+    /// Plays on after a pause.
+    void resume();
     QMediaPlayer& player() { return *m_player; }
     void setMute(bool mute);
 
@@ -35,7 +37,7 @@ private:
     QPointer<QMediaPlayer> m_player;
     /// Lives on with its window.
     QPointer<QQuickItem> m_surface;
-    bool m_hasFrame = false;
+    int m_framesShown = 0;
 };
 
 } // namespace tarvex
