@@ -42,7 +42,7 @@ void VideoPlayback::pauseVideo()
 {
     for (VideoStream* stream : {m_shown.get(), m_fadingIn.get()}) {
         if (stream)
-            stream->player().pause();
+            stream->pause();
     }
 }
 

@@ -33,8 +33,12 @@ VideoStream::VideoStream(Clip* parent)
     listen(
         m_player->videoSink(), &QVideoSink::videoFrameChanged, this,
         [this](const QVideoFrame& frame) {
-            if (frame.isValid() && m_framesShown++ == 0)
+            if (!frame.isValid())
+                return;
+            if (m_framesShown++ == 0)
                 emit firstFrameShown();
+            else if (std::exchange(m_pauseAsked, false))
+                m_player->pause();
         },
         Qt::QueuedConnection);
     listen(
@@ -55,8 +59,20 @@ void VideoStream::play(const QUrl& file)
     m_player->play();
 }
 
+void VideoStream::pause()
+{
+    // A pipeline that is paused while it is still starting may not start again for a second, so one that has shown
+    // only its first frame pauses on its next.
+    if (m_framesShown < 2)
+        m_pauseAsked = true;
+    else
+        m_player->pause();
+}
+
 void VideoStream::resume()
 {
+    if (std::exchange(m_pauseAsked, false))
+        return;
     m_player->play();
     // A pipeline that was paused while it was still starting can stay on its frame, and a seek sets it going. But a
     // seek first waits for the pipeline to settle, which a playing one does only by handing frames to this thread: up

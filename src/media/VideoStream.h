@@ -17,6 +17,7 @@ public:
     explicit VideoStream(Clip* parent);
 
     void play(const QUrl& file);
+    void pause();
     /// Plays on after a pause.
     void resume();
     QMediaPlayer& player() { return *m_player; }
@@ -38,6 +39,7 @@ private:
     /// Lives on with its window.
     QPointer<QQuickItem> m_surface;
     int m_framesShown = 0;
+    bool m_pauseAsked = false;
 };
 
 } // namespace tarvex
