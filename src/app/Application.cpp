@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "base/Heap.h"
+#include "controls/lists/RowCard.h"
 #include "controls/map/WorldOutlines.h"
 #include "screens/detail/DetailScreen.h"
 #include "screens/home/HomeScreen.h"
@@ -31,6 +32,7 @@ void prepareAhead(Main& main)
     QObject::connect(
         &main.stage.window(), &QQuickWindow::frameSwapped, &main, [] { WorldOutlines::readSoon(); },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QObject::connect(&main.appTheme, &Theme::themeLoaded, &main, &RowCard::prepare);
 }
 
 } // namespace
