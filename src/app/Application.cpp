@@ -3,6 +3,7 @@
 #include "base/Heap.h"
 #include "controls/lists/RowCard.h"
 #include "controls/map/WorldOutlines.h"
+#include "display/Fonts.h"
 #include "screens/detail/DetailScreen.h"
 #include "screens/home/HomeScreen.h"
 #include "screens/home/VideoScreen.h"
@@ -30,7 +31,11 @@ GenericScreen* create()
 void prepareAhead(Main& main)
 {
     QObject::connect(
-        &main.stage.window(), &QQuickWindow::frameSwapped, &main, [] { WorldOutlines::readSoon(); },
+        &main.stage.window(), &QQuickWindow::frameSwapped, &main,
+        [&main] {
+            Fonts::prepare(&main);
+            WorldOutlines::readSoon();
+        },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     QObject::connect(&main.appTheme, &Theme::themeLoaded, &main, &RowCard::prepare);
 }
