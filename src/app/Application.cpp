@@ -1,6 +1,9 @@
 #include "app/Application.h"
 
 #include "base/Heap.h"
+#include "controls/lists/RowCard.h"
+#include "controls/map/WorldOutlines.h"
+#include "display/Fonts.h"
 #include "screens/detail/DetailScreen.h"
 #include "screens/home/HomeScreen.h"
 #include "screens/home/VideoScreen.h"
@@ -21,6 +24,20 @@ template <typename Screen>
 GenericScreen* create()
 {
     return new Screen;
+}
+
+/// What the first use of a screen would prepare on the interface thread, prepared on others ahead of it. Only once the
+/// window shows, so that the first frame waits for none of it.
+void prepareAhead(Main& main)
+{
+    QObject::connect(
+        &main.stage.window(), &QQuickWindow::frameSwapped, &main,
+        [&main] {
+            Fonts::prepare(&main);
+            WorldOutlines::readSoon();
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QObject::connect(&main.appTheme, &Theme::themeLoaded, &main, &RowCard::prepare);
 }
 
 } // namespace
@@ -47,6 +64,7 @@ std::unique_ptr<Main> createApplication(const Descriptor& descriptor, Runtime& r
     main->registerScreen(Screens::Type, create<TypeScreen>);
     main->registerScreen(Screens::Detail, create<DetailScreen>);
     main->registerScreen(Screens::List, create<ListScreen>);
+    prepareAhead(*main);
     return main;
 }
 

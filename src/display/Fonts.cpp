@@ -3,6 +3,8 @@
 #include "config/Settings.h"
 
 #include <QFontDatabase>
+#include <QTextLayout>
+#include <QThread>
 
 namespace tarvex::Fonts {
 
@@ -53,6 +55,27 @@ QFont forTheme(int themeNum, bool bold, bool unicode)
         return named(Settings::unicodeFont, bold);
     const int theme = themeNum == Settings::classicTheme ? Settings::classicTheme : Settings::modernTheme;
     return named(bold ? Settings::themeBoldFont[theme] : Settings::themeFont[theme]);
+}
+
+void prepare(QObject* owner)
+{
+    QThread* thread = QThread::create([] {
+        // A word in each script of the built-in languages, which brings in the fallbacks.
+        const QString sample = QStringLiteral("Español русский ไทย 中文 0123456789");
+        for (const bool bold : {false, true}) {
+            for (const QFont& font : {forTheme(Settings::classicTheme, bold, false),
+                                      forTheme(Settings::modernTheme, bold, false), forTheme(0, bold, true)}) {
+                QTextLayout layout(sample, font);
+                layout.beginLayout();
+                layout.createLine();
+                layout.endLayout();
+            }
+        }
+    });
+    // A thread of its own, as the font engines that it makes live as long as their thread.
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    QObject::connect(owner, &QObject::destroyed, thread, [thread] { thread->wait(); });
+    thread->start(QThread::LowPriority);
 }
 
 int unicodeShift()

@@ -8,6 +8,11 @@ namespace tarvex::Fonts {
 /// when asked (the Unicode font has one weight); and behind either, fonts for every other script.
 QFont forTheme(int themeNum, bool bold, bool unicode);
 
+/// Does on another thread what the first text in each of these fonts would otherwise wait for on the interface
+/// thread: the font database's matches and fallbacks, and reading the font files. The font engines themselves belong
+/// to the thread that uses them, so those are still made on first use. Waits for its work when \a owner goes.
+void prepare(QObject* owner);
+
 /// How far a text in the Unicode font moves down. That font sits low in its line; its stand-in does not.
 int unicodeShift();
 

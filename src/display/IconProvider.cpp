@@ -1,6 +1,7 @@
 #include "display/IconProvider.h"
 
 #include <QFile>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
@@ -13,7 +14,7 @@ namespace {
 constexpr int glyphGrid = 512;
 
 /// The glyph's outline in a square of glyphGrid. Empty for a name that the font does not have.
-QPainterPath glyphOutline(const QString& name)
+QPainterPath readGlyphOutline(const QString& name)
 {
     static const QByteArray styleSheet = [] {
         QFile file(":/display/css/materialdesignicons.min.css");
@@ -29,6 +30,17 @@ QPainterPath glyphOutline(const QString& name)
     const quint32 glyph = font.glyphIndexesForString(codePoint).value(0);
     // The font stands its glyphs' square an eighth below the baseline.
     return font.pathForGlyph(glyph).translated(0, glyphGrid * 7.0 / 8);
+}
+
+/// Read once for each name, as the font is made anew for each reading, which takes milliseconds. Any thread.
+QPainterPath glyphOutline(const QString& name)
+{
+    static QMutex guard;
+    static QHash<QString, QPainterPath> known;
+    const QMutexLocker lock(&guard);
+    if (const auto found = known.constFind(name); found != known.cend())
+        return *found;
+    return *known.insert(name, readGlyphOutline(name));
 }
 
 } // namespace

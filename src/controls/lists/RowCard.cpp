@@ -1,12 +1,14 @@
 #include "controls/lists/RowCard.h"
 
 #include "config/Settings.h"
+#include "controls/lists/ListItem.h"
 #include "display/TextureAtlas.h"
 
 #include <QCache>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGRectangleNode>
+#include <QtConcurrentRun>
 
 namespace tarvex {
 
@@ -25,12 +27,13 @@ QSize cardSize()
     return Settings::themeListItemSize + QSize(Settings::iPadVersion ? 0 : Settings::touchListExtraWidthInAndroid, 0);
 }
 
-QImage widened(const QImage& card)
+/// To \a width in design pixels.
+QImage widened(const QImage& card, int width)
 {
     // Atlases are drawn at any density.
     const double density = 1.0 * card.width() / Settings::themeListItemSize.width();
     const int side = qRound(Settings::touchListScale3GridSideSlicesWidth * density);
-    QImage wide(qRound(cardSize().width() * density), card.height(), card.format());
+    QImage wide(qRound(width * density), card.height(), card.format());
     QPainter painter(&wide);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(wide.rect().adjusted(side, 0, -side, 0), card, card.rect().adjusted(side, 0, -side, 0));
@@ -80,11 +83,12 @@ QRect flatCoreOf(const QImage& picture)
     return core;
 }
 
-Pieces takeApart(const QImage& region)
+/// Any thread. \a size is the widened card's, in design pixels.
+Pieces takeApart(const QImage& region, QSize size)
 {
     if (region.isNull())
         return {};
-    const QImage whole = widened(region);
+    const QImage whole = widened(region, size.width());
     const QImage card = whole.copy(paintedPartOf(whole));
     const QRect core = flatCoreOf(card);
     const std::array rim{QRect(0, 0, card.width(), core.top()),
@@ -92,7 +96,7 @@ Pieces takeApart(const QImage& region)
                          QRect(0, core.top(), core.left(), core.height()),
                          QRect(QPoint(core.right() + 1, core.top()), QPoint(card.rect().right(), core.bottom()))};
     const auto toDesign =
-        QTransform::fromScale(1.0 * cardSize().width() / whole.width(), 1.0 * cardSize().height() / whole.height());
+        QTransform::fromScale(1.0 * size.width() / whole.width(), 1.0 * size.height() / whole.height());
 
     Pieces pieces{.core = toDesign.mapRect(QRectF(core)), .coreColor = card.pixelColor(core.topLeft())};
     for (size_t side = 0; side < rim.size(); ++side) {
@@ -102,14 +106,20 @@ Pieces takeApart(const QImage& region)
     return pieces;
 }
 
-Pieces piecesOf(const QString& region)
+/// Begun on another thread at the first call. Waiting for work that no thread has begun yet does it at once.
+QFuture<Pieces> takingApart(const QString& region)
 {
     // The plain and the detail card. A region's address changes with the atlas.
-    static QCache<QUrl, Pieces> known(2);
+    static QCache<QUrl, QFuture<Pieces>> known(2);
     const QUrl address = TextureAtlas::regionUrl(region);
-    if (!known.contains(address))
-        known.insert(address, new Pieces(takeApart(TextureAtlas::currentThemeAtlas().region(region))));
-    return *known[address];
+    if (const QFuture<Pieces>* pieces = known.object(address))
+        return *pieces;
+    const QFuture<Pieces> pieces =
+        QtConcurrent::run([atlas = TextureAtlas::currentThemeAtlas(), region, size = cardSize()] {
+            return takeApart(atlas.region(region), size);
+        });
+    known.insert(address, new QFuture<Pieces>(pieces));
+    return pieces;
 }
 
 } // namespace
@@ -125,11 +135,17 @@ RowCard::RowCard(QQuickItem* parent)
     }
 }
 
+void RowCard::prepare()
+{
+    for (const QString region : {ListItem::LIST_ITEM_BKG, ListItem::LIST_ITEM_DETAIL_BKG})
+        takingApart(region);
+}
+
 void RowCard::setRegion(const QString& region)
 {
     if (std::exchange(m_region, region) == region)
         return;
-    const Pieces pieces = piecesOf(region);
+    const Pieces pieces = takingApart(region).result();
     for (size_t side = 0; side < m_rim.size(); ++side) {
         m_rim[side]->setImage(pieces.rim[side]);
         m_rim[side]->setPosition(pieces.rimBoxes[side].topLeft());

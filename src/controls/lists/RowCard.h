@@ -16,6 +16,10 @@ class RowCard : public QQuickItem {
 public:
     explicit RowCard(QQuickItem* parent = nullptr);
 
+    /// Takes the cards of the atlas in force apart on another thread, ahead of the first row that shows one. The
+    /// unpacking and painting would otherwise hold the interface up when the first list opens.
+    static void prepare();
+
     QString region() const { return m_region; }
     void setRegion(const QString& region);
 

@@ -3,6 +3,7 @@
 #include "base/Json.h"
 
 #include <QHash>
+#include <QtConcurrentRun>
 #include <QtMath>
 
 namespace tarvex::WorldOutlines {
@@ -63,9 +64,16 @@ World readWorld()
     return world;
 }
 
+/// Begun by the first call, on any thread. Waiting for a reading that no thread has begun yet runs it at once.
+QFuture<World> reading()
+{
+    static const QFuture<World> world = QtConcurrent::run(readWorld);
+    return world;
+}
+
 const World& builtInWorld()
 {
-    static const World world = readWorld();
+    static const World world = reading().result();
     return world;
 }
 
@@ -74,6 +82,11 @@ const World& builtInWorld()
 QPointF project(double longitude, double latitude)
 {
     return {575 + 3.2 * longitude, 495 - 183 * std::log(std::tan(qDegreesToRadians(45 + latitude / 2)))};
+}
+
+void readSoon()
+{
+    reading();
 }
 
 const QList<CountryOutline>& countries()

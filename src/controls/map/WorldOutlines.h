@@ -26,6 +26,9 @@ inline constexpr int continentCount = 7;
 /// The map coordinates of a place, given in degrees east and north.
 QPointF project(double longitude, double latitude);
 
+/// Reads the shapes on another thread, which takes the parsing out of the first map's way. Any thread.
+void readSoon();
+
 const QList<CountryOutline>& countries();
 
 /// Null when the map has no such country, or none at \a point.
