@@ -64,17 +64,19 @@ void ScreenTransitions::showTransition(Style style, Callback completed, GpuLayer
 
     if (style == Style::ZoomIn)
         generateBlackFromScreen();
-    const QImage toScreen = screenCapture(gpuLayer);
 
     m_pictures = new Clip(m_main.stage.gpuLayer());
     m_pictures->setObjectName("transition");
     m_pictures->setSize(Settings::appResolution);
     m_pictures->setTouchable(true);
     m_pictures->setZ(1);
-    Clip* arriving = showStill(toScreen, m_pictures);
+    auto* arriving = qobject_cast<Picture*>(showStill({}, m_pictures));
     Clip* leaving = showLeavingPicture(m_pictures);
     m_main.currentScreen->setVisible(false);
     m_running = true;
+    // Nothing shows the arriving picture before the animation starts, so it is taken in a turn of its own: the
+    // interface does not wait for two pictures and the building of a screen at once.
+    Clock::after(0ms, m_pictures, [=, this] { arriving->setImage(captureHiddenScreen(gpuLayer)); });
 
     Clock::after(2 * Settings::animationStartDelay, m_pictures, [=, this, completed = std::move(completed)] {
         m_main.removeCanvas();
@@ -100,9 +102,20 @@ QImage ScreenTransitions::screenCapture(GpuLayer gpuLayer) const
 {
     QList<QQuickItem*> leftOut = m_main.stage.displayListContainer()->childItems();
     leftOut.removeOne(m_main.currentScreen.get());
+    if (m_pictures)
+        leftOut.append(m_pictures.get());
     if (gpuLayer == GpuLayer::Included)
         return m_main.stage.capture(leftOut);
     return m_main.stage.capture(leftOut << m_main.stage.gpuLayer(), Settings::themeListBackgroundColor);
+}
+
+QImage ScreenTransitions::captureHiddenScreen(GpuLayer gpuLayer) const
+{
+    GenericScreen* screen = m_main.currentScreen.get();
+    screen->setVisible(true);
+    QImage picture = screenCapture(gpuLayer);
+    screen->setVisible(false);
+    return picture;
 }
 
 void ScreenTransitions::animate(Style style, Clip* leaving, Clip* arriving, const Callback& completed)

@@ -40,6 +40,8 @@ public:
 
 private:
     QImage screenCapture(GpuLayer gpuLayer) const;
+    /// The current screen, which the transition hides, as screenCapture() would take it were it shown.
+    QImage captureHiddenScreen(GpuLayer gpuLayer) const;
     void animate(Style style, Clip* leaving, Clip* arriving, const Callback& completed);
     void showScreenAgain();
 
