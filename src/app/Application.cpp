@@ -30,13 +30,11 @@ GenericScreen* create()
 /// window shows, so that the first frame waits for none of it.
 void prepareAhead(Main& main)
 {
-    QObject::connect(
-        &main.stage.window(), &QQuickWindow::frameSwapped, &main,
-        [&main] {
-            Fonts::prepare(&main);
-            WorldOutlines::readSoon();
-        },
-        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QObject::connect(&main.stage, &Stage::ready, &main, [&main] {
+        Fonts::prepare(&main);
+        WorldOutlines::readSoon();
+        main.media.prepare();
+    });
     QObject::connect(&main.appTheme, &Theme::themeLoaded, &main, &RowCard::prepare);
 }
 

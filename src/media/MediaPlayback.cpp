@@ -20,32 +20,21 @@ constexpr auto fadeSteps = Settings::soundFadeDelay / fadeStepTime;
 /// Outlasts the change of screens that ends a video, so that the work does not disturb its animation.
 constexpr auto trimDelay = Settings::slideTransitionAnimationTime + 2 * Settings::transitionDisposeDelay;
 
-/// Qt loads its media back end with the first player, which would hold that player's screen up for tens of
-/// milliseconds. Once the window shows, another thread loads it instead; then a video surface is made ready.
-void prepareSoon(QQuickWindow* window)
-{
-    if (!window)
-        return;
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, window,
-        [window = QPointer(window)] {
-            QThreadPool::globalInstance()->start([window] {
-                QMediaFormat().supportedFileFormats(QMediaFormat::Decode);
-                QMetaObject::invokeMethod(qApp, [window] {
-                    if (window)
-                        VideoSurfaces::prepare(window);
-                });
-            });
-        },
-        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-}
-
 } // namespace
 
 MediaPlayback::MediaPlayback(Clip* gpuLayer)
     : m_gpuLayer(gpuLayer)
+{}
+
+void MediaPlayback::prepare()
 {
-    prepareSoon(gpuLayer->window());
+    QThreadPool::globalInstance()->start([window = QPointer(m_gpuLayer->window())] {
+        QMediaFormat().supportedFileFormats(QMediaFormat::Decode);
+        QMetaObject::invokeMethod(qApp, [window] {
+            if (window)
+                VideoSurfaces::prepare(window);
+        });
+    });
 }
 
 void MediaPlayback::startSoundPlayback(const QUrl& file)

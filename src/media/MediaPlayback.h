@@ -13,6 +13,10 @@ class MediaPlayback : public QObject {
 public:
     explicit MediaPlayback(Clip* gpuLayer);
 
+    /// Qt loads its media back end with the first player, which would hold that player's screen up for tens of
+    /// milliseconds. This has another thread load it, and then makes a video surface ready. Once the window shows.
+    void prepare();
+
     /// Plays a stored sound once. Ignored without a file, and while another sound is held and not fading out.
     void startSoundPlayback(const QUrl& file);
     void stopAudio();
