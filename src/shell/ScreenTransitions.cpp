@@ -7,7 +7,7 @@ namespace tarvex {
 
 namespace {
 
-Clip* showStill(QImage image, Clip* parent)
+Picture* showStill(QImage image, Clip* parent)
 {
     if (image.isNull()) {
         image = QImage(1, 1, QImage::Format_RGB32);
@@ -70,7 +70,7 @@ void ScreenTransitions::showTransition(Style style, Callback completed, GpuLayer
     m_pictures->setSize(Settings::appResolution);
     m_pictures->setTouchable(true);
     m_pictures->setZ(1);
-    auto* arriving = qobject_cast<Picture*>(showStill({}, m_pictures));
+    Picture* arriving = showStill({}, m_pictures);
     Clip* leaving = showLeavingPicture(m_pictures);
     m_main.currentScreen->setVisible(false);
     m_running = true;
