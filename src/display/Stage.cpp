@@ -99,4 +99,14 @@ QImage Stage::capture(const QList<QQuickItem*>& leftOut, const QColor& backgroun
     return picture;
 }
 
+void Stage::afterNextFrame(QObject* owner, Callback call)
+{
+    if (!m_window->isExposed())
+        return call();
+    // Queued also where frames are drawn on this thread, so that the call does not run inside the drawing.
+    connect(m_window.get(), &QQuickWindow::frameSwapped, owner, std::move(call),
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    m_window->update();
+}
+
 } // namespace tarvex

@@ -32,6 +32,10 @@ public:
     /// The design area as it is on the screen, at the screen's resolution, but without the items \a leftOut and with
     /// \a background wherever nothing is drawn. Nothing of this shows on the screen.
     QImage capture(const QList<QQuickItem*>& leftOut, const QColor& background = Qt::black);
+    /// Runs \a call in a turn of its own once the next frame is on the screen, while the render thread has nothing to
+    /// do, and asks for that frame: a capture then waits for its own frame alone. At once while the window is not on
+    /// the screen, as then no frame comes.
+    void afterNextFrame(QObject* owner, Callback call);
 
 signals:
     /// The first frame is on the screen.

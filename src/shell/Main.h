@@ -80,6 +80,7 @@ public:
     // Navigation
 
     /// Replaces the current screen or, when that has this name, takes it to another step.
+    /// A switch that takes a picture of the screen first closes that once the picture is drawn.
     void switchToScreen(const QString& name, const QString& step = {}, Snapshot snapshot = Snapshot::Take);
     void showStaticCanvas();
     void removeCanvas();
@@ -153,6 +154,8 @@ private:
     void fitStage();
 
     void leaveScreen(std::optional<LoadOverlay::Mode> overlay, const Callback& leave);
+    /// Closes the current screen, unless it has this name, and takes the screen to \a step.
+    void enterScreen(const QString& name, const QString& step);
     void errorHandler(AppEvent error);
     void handleBack();
 

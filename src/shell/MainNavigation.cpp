@@ -9,17 +9,30 @@ void Main::switchToScreen(const QString& name, const QString& step, Snapshot sna
 {
     if (m_leaving)
         return;
+    if (transitions.isHolding())
+        return transitions.afterHold([=, this] { switchToScreen(name, step, snapshot); });
     transitions.stop();
     sprTopBar->stopSlideIn();
+    if (!currentScreen)
+        return enterScreen(name, step);
 
-    if (currentScreen) {
-        currentScreen->endStep();
-        if ((snapshot == Snapshot::Take || snapshot == Snapshot::TakeAndHold) && name != Screens::Splash)
-            transitions.captureFromScreen();
-        if (snapshot == Snapshot::TakeAndHold || snapshot == Snapshot::KeepAndHold)
+    currentScreen->endStep();
+    const bool hold = snapshot == Snapshot::TakeAndHold || snapshot == Snapshot::KeepAndHold;
+    const auto enter = [this, name, step, hold] {
+        if (m_leaving)
+            return;
+        if (hold)
             showStaticCanvas();
-    }
+        enterScreen(name, step);
+    };
+    if ((snapshot == Snapshot::Take || snapshot == Snapshot::TakeAndHold) && name != Screens::Splash)
+        transitions.captureFromScreen(ScreenTransitions::GpuLayer::Included, enter);
+    else
+        enter();
+}
 
+void Main::enterScreen(const QString& name, const QString& step)
+{
     if (currentScreen && currentScreen->objectName() == name) {
         currentScreen->cleanUp();
     } else {
@@ -68,6 +81,8 @@ void Main::resetHistory()
 
 void Main::goBackInHistory()
 {
+    if (transitions.isHolding())
+        return transitions.afterHold([this] { goBackInHistory(); });
     if (m_history.size() < 2 || m_leaving)
         return;
     m_history.removeLast();
@@ -76,21 +91,35 @@ void Main::goBackInHistory()
 
     currentScreen->aboutToGoBack();
     const auto [picture, overlay] = currentScreen->wayBack(target.screen);
-    if (picture != WayBack::Picture::None && target.screen != Screens::Splash) {
-        if (picture == WayBack::Picture::Black)
-            transitions.generateBlackFromScreen();
-        else
-            transitions.captureFromScreen();
+    const auto leave = [this, target, overlay] {
+        leaveScreen(overlay, [this, target] {
+            goingBack = true;
+            switchToScreen(target.screen, target.step, Snapshot::Keep);
+        });
+    };
+    if (picture == WayBack::Picture::None || target.screen == Screens::Splash)
+        return leave();
+    // Nothing of the screen may run while its picture is drawn.
+    jsonClient.cancel();
+    currentScreen->endStep();
+    const auto hold = [this, leave] {
+        if (m_leaving)
+            return;
         showStaticCanvas();
+        leave();
+    };
+    if (picture == WayBack::Picture::Black) {
+        transitions.generateBlackFromScreen();
+        hold();
+    } else {
+        transitions.captureFromScreen(ScreenTransitions::GpuLayer::Included, hold);
     }
-    leaveScreen(overlay, [this, target] {
-        goingBack = true;
-        switchToScreen(target.screen, target.step, Snapshot::Keep);
-    });
 }
 
 void Main::goHome(LoadOverlay::Mode mode)
 {
+    if (transitions.isHolding())
+        return transitions.afterHold([this, mode] { goHome(mode); });
     for (Clip* list : {searchBevList.get(), primaryBevList.get(), menuList.get()})
         destroyDisplayObject(list);
     leaveScreen(mode, [this] {
@@ -111,6 +140,8 @@ void Main::leaveScreen(std::optional<LoadOverlay::Mode> overlay, const Callback&
 {
     if (m_leaving)
         return;
+    if (transitions.isHolding())
+        return transitions.afterHold([this, overlay, leave] { leaveScreen(overlay, leave); });
     jsonClient.cancel();
     transitions.stop();
     currentScreen->endStep();

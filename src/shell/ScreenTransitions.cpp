@@ -3,9 +3,14 @@
 #include "display/Tween.h"
 #include "shell/GenericScreen.h"
 
+#include <QTimer>
+
 namespace tarvex {
 
 namespace {
+
+/// Longer than a frame takes on any device, and short enough not to be felt should none come.
+constexpr auto frameLimit = 500ms;
 
 Picture* showStill(QImage image, Clip* parent)
 {
@@ -28,10 +33,50 @@ ScreenTransitions::ScreenTransitions(Main& main)
     : m_main(main)
 {}
 
-void ScreenTransitions::captureFromScreen(GpuLayer gpuLayer)
+void ScreenTransitions::captureFromScreen(GpuLayer gpuLayer, Callback then)
 {
+    if (then && isHolding())
+        return afterHold([=, this] { captureFromScreen(gpuLayer, then); });
     stop();
-    m_fromScreen = screenCapture(Settings::enableTransitions ? gpuLayer : GpuLayer::LeftOut);
+    const GpuLayer taken = Settings::enableTransitions ? gpuLayer : GpuLayer::LeftOut;
+    if (!then) {
+        m_fromScreen = screenCapture(taken);
+        return;
+    }
+
+    // Taking the picture waits while the render thread draws a frame. Taken when the frame in the making is done, it
+    // does not wait for that one as well, and the next screen is built in a turn of its own. The guest cannot press
+    // the screen meanwhile, as under the static picture; the bar and the overlay stay pressable, and switch later.
+    Clip* hold = new Clip(m_main.stage.displayListContainer());
+    hold->setObjectName("hold");
+    hold->setSize(Settings::appResolution);
+    hold->setZ(GenericScreen::level + 1);
+    hold->setTouchable(true);
+    m_hold = hold;
+    const auto release = [this, hold, then, work = PendingWork()] {
+        if (!isOpen(hold))
+            return;
+        destroyDisplayObject(hold);
+        then();
+        while (!isHolding() && !m_afterHold.isEmpty())
+            m_afterHold.takeFirst()();
+    };
+    const auto take = [this, hold, taken, release, waiting = std::make_shared<bool>(true)] {
+        if (!isOpen(hold) || !std::exchange(*waiting, false))
+            return;
+        m_fromScreen = screenCapture(taken);
+        QTimer::singleShot(0ms, hold, release);
+    };
+    m_main.stage.afterNextFrame(hold, take);
+    QTimer::singleShot(frameLimit, hold, take);
+}
+
+void ScreenTransitions::afterHold(Callback call)
+{
+    if (isHolding())
+        m_afterHold.append(std::move(call));
+    else
+        call();
 }
 
 void ScreenTransitions::generateBlackFromScreen()
@@ -74,11 +119,18 @@ void ScreenTransitions::showTransition(Style style, Callback completed, GpuLayer
     Clip* leaving = showLeavingPicture(m_pictures);
     m_main.currentScreen->setVisible(false);
     m_running = true;
-    // Nothing shows the arriving picture before the animation starts, so it is taken in a turn of its own: the
-    // interface does not wait for two pictures and the building of a screen at once.
-    Clock::after(0ms, m_pictures, [=, this] { arriving->setImage(captureHiddenScreen(gpuLayer)); });
+    // Nothing shows the arriving picture before the animation starts, so it is taken in a turn of its own, once the
+    // frame in the making is done: the interface does not wait for two frames, a picture and the building of a screen
+    // at once.
+    const auto takeArriving = [=, this, waiting = std::make_shared<bool>(true)] {
+        if (std::exchange(*waiting, false))
+            arriving->setImage(captureHiddenScreen(gpuLayer));
+    };
+    m_main.stage.afterNextFrame(m_pictures,
+                                whileOpen(m_pictures, [takeArriving, work = PendingWork()] { takeArriving(); }));
 
     Clock::after(2 * Settings::animationStartDelay, m_pictures, [=, this, completed = std::move(completed)] {
+        takeArriving();
         m_main.removeCanvas();
         animate(style, leaving, arriving, [this, completed] {
             showScreenAgain();

@@ -21,10 +21,15 @@ public:
 
     explicit ScreenTransitions(Main& main);
 
-    /// Takes the leaving picture: the current screen without top bar, overlay and pop-ups.
-    void captureFromScreen(GpuLayer gpuLayer = GpuLayer::Included);
+    /// Takes the leaving picture: the current screen without top bar, overlay and pop-ups. With \a then, once the frame
+    /// in the making is on the screen, and \a then runs in the turn after; the screen may not change meanwhile, so
+    /// that it cannot be pressed, and switches wait.
+    void captureFromScreen(GpuLayer gpuLayer = GpuLayer::Included, Callback then = {});
+    /// A leaving picture is to be taken, and what is to follow it waits.
+    bool isHolding() const { return m_hold; }
+    /// Runs \a call at once or, while a leaving picture is to be taken, after what waits for that.
+    void afterHold(Callback call);
     void generateBlackFromScreen();
-    QImage bmdFromScreen() const { return m_fromScreen; }
     /// A new clip in \a parent that covers the design area with the leaving picture.
     Clip* showLeavingPicture(Clip* parent) const;
 
@@ -49,6 +54,8 @@ private:
     /// Null stands for black.
     QImage m_fromScreen;
     Live<Clip> m_pictures;
+    Live<Clip> m_hold;
+    QList<Callback> m_afterHold;
     bool m_running = false;
 };
 

@@ -64,6 +64,18 @@ TEST_F(Shell, ScreensSlideInFromTheRightAndOnTheWayBackFromTheLeft)
     EXPECT_TRUE(guest.pressBackKey().runtime.hasQuit);
 }
 
+TEST_F(Shell, ASwitchWaitsForTheFrameOfItsPictureAndASwitchMeanwhileComesAfterIt)
+{
+    main().switchToScreen("blue", {}, Snapshot::TakeAndHold);
+    EXPECT_EQ(main().currentScreen->objectName(), "red");
+    EXPECT_TRUE(main().transitions.isHolding());
+    main().switchToScreen("red");
+
+    EXPECT_EQ(guest.settle().title(), "red");
+    EXPECT_FALSE(main().transitions.isHolding());
+    EXPECT_EQ(colourAt(100) + colourAt(1180), "#ff0000#ff0000");
+}
+
 TEST_F(Shell, ASwitchInTheMiddleOfAnimationsLeavesNoPictureBehindAndTheBarInPlace)
 {
     main().switchToScreen("blue");

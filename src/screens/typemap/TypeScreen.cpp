@@ -90,8 +90,7 @@ void TypeScreen::screen_type_map()
     }
     // Or a guest who has come back could not choose the same country again.
     m_selection.countryId = 0;
-    holdLeavingPicture();
-    initScreen(Steps::typeMap);
+    holdLeavingPicture([this] { initScreen(Steps::typeMap); });
 }
 
 void TypeScreen::screen_type_map_init()
@@ -124,8 +123,7 @@ void TypeScreen::screen_type_map_continent()
         m_selection.countryId = toInt(countries.first()["id"]);
         return screen_type_map_country();
     }
-    holdLeavingPicture();
-    initScreen(continentStep);
+    holdLeavingPicture([this] { initScreen(continentStep); });
 }
 
 void TypeScreen::screen_type_map_continent_init()
@@ -164,13 +162,14 @@ void TypeScreen::prepareTypeList()
     } else if (m_selection.allCountries) {
         m_selection.countryData = m_tree.allCountriesUnion();
     }
-    holdLeavingPicture();
-    Util::showBackgroundImage(m_selection.ctId, part<Picture>("mcBkg"), whileOpen(step(), [this] {
-                                  // Another country of the small map takes the place of the one before.
-                                  if (main.history().endsWith({objectName(), countryStep}))
-                                      main.removeLastHistoryEntry();
-                                  initScreen(countryStep);
-                              }));
+    holdLeavingPicture([this] {
+        Util::showBackgroundImage(m_selection.ctId, part<Picture>("mcBkg"), whileOpen(step(), [this] {
+                                      // Another country of the small map takes the place of the one before.
+                                      if (main.history().endsWith({objectName(), countryStep}))
+                                          main.removeLastHistoryEntry();
+                                      initScreen(countryStep);
+                                  }));
+    });
 }
 
 void TypeScreen::screen_type_map_country_init()
@@ -241,12 +240,14 @@ void TypeScreen::throughOverlay(void (TypeScreen::*next)())
     main.sprLoadScreen->showLoadingDo(step(), std::bind_front(next, this));
 }
 
-void TypeScreen::holdLeavingPicture()
+void TypeScreen::holdLeavingPicture(const Callback& then)
 {
     if (!isDisplayed() || main.goingBack)
-        return;
-    main.transitions.captureFromScreen();
-    main.showStaticCanvas();
+        return then();
+    main.transitions.captureFromScreen(ScreenTransitions::GpuLayer::Included, whileOpen(this, [this, then] {
+                                           main.showStaticCanvas();
+                                           then();
+                                       }));
 }
 
 void TypeScreen::arrange(ZoomState zoomState)

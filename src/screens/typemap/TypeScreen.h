@@ -50,8 +50,9 @@ private:
     void goToList();
 
     void throughOverlay(void (TypeScreen::*next)());
-    /// Takes the picture from which the next step slides in, unless the shell has done so.
-    void holdLeavingPicture();
+    /// Takes the picture from which the next step slides in, unless the shell has done so, and holds it over the
+    /// screen. \a then changes the screen, once the picture is drawn.
+    void holdLeavingPicture(const Callback& then);
     void arrange(Main::ZoomState zoomState);
     void reveal(const QString& title);
     void revealPainted(const QString& title);
