@@ -3,6 +3,7 @@
 #include "display/Look.h"
 
 #include <QScreen>
+#include <QTimer>
 
 namespace tarvex {
 
@@ -103,9 +104,12 @@ void Stage::afterNextFrame(QObject* owner, Callback call)
 {
     if (!m_window->isExposed())
         return call();
-    // Queued also where frames are drawn on this thread, so that the call does not run inside the drawing.
-    connect(m_window.get(), &QQuickWindow::frameSwapped, owner, std::move(call),
-            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // Queued also where frames are drawn on this thread, so that the call does not run inside the drawing, and then
+    // a turn later, so that it does not share its turn with whatever else came in as the frame ended.
+    connect(
+        m_window.get(), &QQuickWindow::frameSwapped, owner,
+        [owner, call = std::move(call)] { QTimer::singleShot(0, owner, call); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_window->update();
 }
 
