@@ -3,6 +3,7 @@
 #include "display/Look.h"
 
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 
 namespace tarvex {
@@ -16,6 +17,9 @@ Stage::Stage()
     m_window->setColor(Qt::black);
     m_window->setTitle(Settings::brandVars().appName);
     m_window->reportContentOrientationChange(Qt::LandscapeOrientation);
+    connect(
+        m_window.get(), &QQuickWindow::beforeSynchronizing, this,
+        [this] { m_ownRenderThread = QThread::currentThread() != thread(); }, Qt::DirectConnection);
     connect(m_window.get(), &QWindow::widthChanged, this, &Stage::resized);
     connect(m_window.get(), &QWindow::heightChanged, this, &Stage::resized);
     connect(
@@ -102,14 +106,14 @@ QImage Stage::capture(const QList<QQuickItem*>& leftOut, const QColor& backgroun
 
 void Stage::afterNextFrame(QObject* owner, Callback call)
 {
-    if (!m_window->isExposed())
-        return call();
-    // Queued also where frames are drawn on this thread, so that the call does not run inside the drawing, and then
-    // a turn later, so that it does not share its turn with whatever else came in as the frame ended.
-    connect(
-        m_window.get(), &QQuickWindow::frameSwapped, owner,
-        [owner, call = std::move(call)] { QTimer::singleShot(0, owner, call); },
-        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    const auto later = [owner, call = std::move(call)] { QTimer::singleShot(0ms, owner, call); };
+    // Where frames are drawn on this thread, none is in the making between turns.
+    if (!m_ownRenderThread || !m_window->isExposed())
+        return later();
+    // The render thread is drawing a frame or is about to: the call comes a turn after the end of the next one, so
+    // that it does not share its turn with whatever else came in as the frame ended.
+    connect(m_window.get(), &QQuickWindow::frameSwapped, owner, later,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_window->update();
 }
 

@@ -6,6 +6,8 @@
 
 #include <QQuickWindow>
 
+#include <atomic>
+
 namespace tarvex {
 
 /// The window, and in it the letterboxed design area with its two layers: the classic one above the GPU one.
@@ -32,9 +34,8 @@ public:
     /// The design area as it is on the screen, at the screen's resolution, but without the items \a leftOut and with
     /// \a background wherever nothing is drawn. Nothing of this shows on the screen.
     QImage capture(const QList<QQuickItem*>& leftOut, const QColor& background = Qt::black);
-    /// Runs \a call in a turn of its own once the next frame is on the screen, while the render thread has nothing to
-    /// do, and asks for that frame: a capture then waits for its own frame alone. At once while the window is not on
-    /// the screen, as then no frame comes.
+    /// Runs \a call in a turn of its own once the render thread has put its next frame on the screen: a capture then
+    /// waits for its own frame alone, not for one in the making as well.
     void afterNextFrame(QObject* owner, Callback call);
 
 signals:
@@ -49,6 +50,7 @@ private:
     GpuView* m_gpuLayer;
     Clip* m_displayListContainer;
     QRect m_area;
+    std::atomic<bool> m_ownRenderThread = false;
     std::optional<PendingWork> m_opening;
 };
 
