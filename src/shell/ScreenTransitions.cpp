@@ -127,7 +127,7 @@ void ScreenTransitions::showTransition(Style style, Callback completed, GpuLayer
             arriving->setImage(captureHiddenScreen(gpuLayer));
     };
     m_main.stage.afterNextFrame(m_pictures,
-                                    whileOpen(m_pictures, [takeArriving, work = PendingWork()] { takeArriving(); }));
+                                whileOpen(m_pictures, [takeArriving, work = PendingWork()] { takeArriving(); }));
 
     Clock::after(2 * Settings::animationStartDelay, m_pictures, [=, this, completed = std::move(completed)] {
         takeArriving();
