@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <optional>
+
 namespace tarvex {
 
 namespace {
@@ -53,9 +55,12 @@ void ScreenTransitions::captureFromScreen(GpuLayer gpuLayer, Callback then)
     hold->setZ(GenericScreen::level + 1);
     hold->setTouchable(true);
     m_hold = hold;
-    const auto release = [this, hold, then, work = PendingWork()] {
+    // Ended by hand, as copies of these functions outlive the wait in timers that have yet to go.
+    const auto work = std::make_shared<std::optional<PendingWork>>(std::in_place);
+    const auto release = [this, hold, then, work] {
         if (!isOpen(hold))
             return;
+        work->reset();
         destroyDisplayObject(hold);
         then();
         while (!isHolding() && !m_afterHold.isEmpty())
@@ -122,12 +127,13 @@ void ScreenTransitions::showTransition(Style style, Callback completed, GpuLayer
     // Nothing shows the arriving picture before the animation starts, so it is taken in a turn of its own, once the
     // frame in the making is done: the interface does not wait for two frames, a picture and the building of a screen
     // at once.
-    const auto takeArriving = [=, this, waiting = std::make_shared<bool>(true)] {
-        if (std::exchange(*waiting, false))
-            arriving->setImage(captureHiddenScreen(gpuLayer));
+    const auto takeArriving = [=, this, work = std::make_shared<std::optional<PendingWork>>(std::in_place)] {
+        if (!work->has_value())
+            return;
+        work->reset();
+        arriving->setImage(captureHiddenScreen(gpuLayer));
     };
-    m_main.stage.afterNextFrame(m_pictures,
-                                whileOpen(m_pictures, [takeArriving, work = PendingWork()] { takeArriving(); }));
+    m_main.stage.afterNextFrame(m_pictures, whileOpen(m_pictures, takeArriving));
 
     Clock::after(2 * Settings::animationStartDelay, m_pictures, [=, this, completed = std::move(completed)] {
         takeArriving();
