@@ -140,8 +140,6 @@ void Main::leaveScreen(std::optional<LoadOverlay::Mode> overlay, const Callback&
 {
     if (m_leaving)
         return;
-    if (transitions.isHolding())
-        return transitions.afterHold([this, overlay, leave] { leaveScreen(overlay, leave); });
     jsonClient.cancel();
     transitions.stop();
     currentScreen->endStep();
