@@ -283,8 +283,21 @@ void Guest::sendPointer(QEvent::Type type, Duration sinceLast)
 
 void Guest::giveUp(const QString& missing) const
 {
+    // What stands between the guest and the screen, for a failure that does not come again.
+    QStringList state{"step " + main().currentScreen->functionName()};
+    if (!main().currentScreen->isVisible())
+        state << "screen hidden";
+    if (main().sprLoadScreen->isShown())
+        state << "overlay shown";
+    if (main().transitions.isHolding())
+        state << "holding its picture";
+    if (!parts("staticCanvas").isEmpty())
+        state << "static picture";
+    if (!parts("transition").isEmpty())
+        state << "transition";
     throw std::runtime_error(
-        ("No " + missing + " on " + screen() + ", which shows: " + texts().join(" | ")).toStdString());
+        ("No " + missing + " on " + screen() + " (" + state.join(", ") + "), which shows: " + texts().join(" | "))
+            .toStdString());
 }
 
 } // namespace tarvex::test
