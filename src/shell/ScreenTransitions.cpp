@@ -14,6 +14,9 @@ namespace {
 /// Longer than a frame takes on any device, and short enough not to be felt should none come.
 constexpr auto frameLimit = 500ms;
 
+/// Faint enough to change no pixel by more than a shade, and not so faint that the renderer leaves it out.
+constexpr double firstDrawingOpacity = 0.004;
+
 Picture* showStill(QImage image, Clip* parent)
 {
     if (image.isNull()) {
@@ -122,15 +125,25 @@ void ScreenTransitions::showTransition(Style style, Callback completed, GpuLayer
     m_pictures->setZ(1);
     Picture* arriving = showStill({}, m_pictures);
     Clip* leaving = showLeavingPicture(m_pictures);
-    m_main.currentScreen->setVisible(false);
+    // The arriving screen is drawn once, too faint to be seen, in the frame that its picture waits for. What a first
+    // drawing costs (textures, glyphs, shaders) is then the render thread's work in that frame, not the interface's
+    // inside the picture. Meanwhile a shield takes the presses that are meant for the still.
+    m_main.currentScreen->setOpacity(firstDrawingOpacity);
+    m_shield = new Clip(m_main.stage.displayListContainer());
+    m_shield->setObjectName("shield");
+    m_shield->setSize(Settings::appResolution);
+    m_shield->setZ(GenericScreen::level + 1);
+    m_shield->setTouchable(true);
     m_running = true;
     // Nothing shows the arriving picture before the animation starts, so it is taken in a turn of its own, once the
-    // frame in the making is done: the interface does not wait for two frames, a picture and the building of a screen
-    // at once.
-    const auto takeArriving = [=, this, work = std::make_shared<std::optional<PendingWork>>(std::in_place)] {
-        if (!work->has_value())
+    // frame that draws the faint screen is done: the interface does not wait for two frames, a picture and the
+    // building of a screen at once.
+    m_arrivingPicture.emplace();
+    const auto takeArriving = [=, this] {
+        if (!std::exchange(m_arrivingPicture, std::nullopt))
             return;
-        work->reset();
+        destroyDisplayObject(m_shield);
+        m_main.currentScreen->setOpacity(1);
         arriving->setImage(captureHiddenScreen(gpuLayer));
     };
     m_main.stage.afterNextFrame(m_pictures, whileOpen(m_pictures, takeArriving));
@@ -153,6 +166,8 @@ void ScreenTransitions::stop()
 {
     if (m_running)
         showScreenAgain();
+    m_arrivingPicture.reset();
+    destroyDisplayObject(m_shield);
     destroyDisplayObject(m_pictures);
 }
 
@@ -208,8 +223,10 @@ void ScreenTransitions::showScreenAgain()
 {
     m_running = false;
     m_main.goingBack = false;
-    if (m_main.currentScreen)
+    if (m_main.currentScreen) {
+        m_main.currentScreen->setOpacity(1);
         m_main.currentScreen->setVisible(m_main.currentScreen->isDisplayed());
+    }
 }
 
 } // namespace tarvex

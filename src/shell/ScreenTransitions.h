@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Clock.h"
 #include "display/Picture.h"
 
 namespace tarvex {
@@ -55,6 +56,9 @@ private:
     QImage m_fromScreen;
     Live<Clip> m_pictures;
     Live<Clip> m_hold;
+    Live<Clip> m_shield;
+    /// While the arriving picture is yet to be taken.
+    std::optional<PendingWork> m_arrivingPicture;
     QList<Callback> m_afterHold;
     bool m_running = false;
 };

@@ -76,6 +76,19 @@ TEST_F(Shell, ASwitchWaitsForTheFrameOfItsPictureAndASwitchMeanwhileComesAfterIt
     EXPECT_EQ(colourAt(100) + colourAt(1180), "#ff0000#ff0000");
 }
 
+TEST_F(Shell, AScreenDrawnFaintlyForItsPictureIsWholeAgainWhenItsTransitionIsCutShort)
+{
+    main().transitions.showTransition(ScreenTransitions::Style::SlideForward);
+    EXPECT_LT(main().currentScreen->opacity(), 0.01);
+    EXPECT_EQ(guest.parts("shield").size(), 1);
+
+    main().transitions.stop();
+    EXPECT_EQ(main().currentScreen->opacity(), 1);
+    EXPECT_THAT(guest.parts("shield"), IsEmpty());
+    EXPECT_TRUE(guest.settle().isReady());
+    EXPECT_EQ(colourAt(640), "#ff0000");
+}
+
 TEST_F(Shell, ASwitchInTheMiddleOfAnimationsLeavesNoPictureBehindAndTheBarInPlace)
 {
     main().switchToScreen("blue");
