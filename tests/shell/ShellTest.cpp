@@ -45,6 +45,21 @@ protected:
     Guest guest;
 };
 
+/// In any channel of any pixel.
+int largestDifference(const QImage& one, const QImage& other)
+{
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    return largest;
+}
+
 } // namespace
 
 TEST_F(Shell, ScreensSlideInFromTheRightAndOnTheWayBackFromTheLeft)
@@ -76,11 +91,15 @@ TEST_F(Shell, ASwitchWaitsForTheFrameOfItsPictureAndASwitchMeanwhileComesAfterIt
     EXPECT_EQ(colourAt(100) + colourAt(1180), "#ff0000#ff0000");
 }
 
-TEST_F(Shell, AScreenDrawnFaintlyForItsPictureIsWholeAgainWhenItsTransitionIsCutShort)
+TEST_F(Shell, AScreenDrawnFaintlyForItsPictureChangesNoPixelByMoreThanAShadeAndIsWholeAgainWhenCutShort)
 {
     main().transitions.showTransition(ScreenTransitions::Style::SlideForward);
-    EXPECT_LT(main().currentScreen->opacity(), 0.01);
     EXPECT_EQ(guest.parts("shield").size(), 1);
+    const QImage faint = guest.screenshot();
+    main().currentScreen->setVisible(false);
+    const QImage without = guest.screenshot();
+    main().currentScreen->setVisible(true);
+    EXPECT_LE(largestDifference(faint, without), 1);
 
     main().transitions.stop();
     EXPECT_EQ(main().currentScreen->opacity(), 1);
