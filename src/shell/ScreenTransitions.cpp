@@ -32,6 +32,18 @@ Picture* showStill(QImage image, Clip* parent)
     return still;
 }
 
+/// Takes the presses meant for the screen under \a parent, as its static picture would; the bar and the overlay lie
+/// above it.
+Clip* shieldScreen(Clip* parent, const QString& name)
+{
+    auto* shield = new Clip(parent);
+    shield->setObjectName(name);
+    shield->setSize(Settings::appResolution);
+    shield->setZ(GenericScreen::level + 1);
+    shield->setTouchable(true);
+    return shield;
+}
+
 } // namespace
 
 ScreenTransitions::ScreenTransitions(Main& main)
@@ -52,11 +64,7 @@ void ScreenTransitions::captureFromScreen(GpuLayer gpuLayer, Callback then)
     // Taking the picture waits while the render thread draws a frame. Taken when the frame in the making is done, it
     // does not wait for that one as well, and the next screen is built in a turn of its own. The guest cannot press
     // the screen meanwhile, as under the static picture; the bar and the overlay stay pressable, and switch later.
-    Clip* hold = new Clip(m_main.stage.displayListContainer());
-    hold->setObjectName("hold");
-    hold->setSize(Settings::appResolution);
-    hold->setZ(GenericScreen::level + 1);
-    hold->setTouchable(true);
+    Clip* hold = shieldScreen(m_main.stage.displayListContainer(), "hold");
     m_hold = hold;
     // Ended by hand, as copies of these functions outlive the wait in timers that have yet to go.
     const auto work = std::make_shared<std::optional<PendingWork>>(std::in_place);
@@ -129,11 +137,7 @@ void ScreenTransitions::showTransition(Style style, Callback completed, GpuLayer
     // drawing costs (textures, glyphs, shaders) is then the render thread's work in that frame, not the interface's
     // inside the picture. Meanwhile a shield takes the presses that are meant for the still.
     m_main.currentScreen->setOpacity(firstDrawingOpacity);
-    m_shield = new Clip(m_main.stage.displayListContainer());
-    m_shield->setObjectName("shield");
-    m_shield->setSize(Settings::appResolution);
-    m_shield->setZ(GenericScreen::level + 1);
-    m_shield->setTouchable(true);
+    m_shield = shieldScreen(m_main.stage.displayListContainer(), "shield");
     m_running = true;
     // Nothing shows the arriving picture before the animation starts, so it is taken in a turn of its own, once the
     // frame that draws the faint screen is done: the interface does not wait for two frames, a picture and the
