@@ -23,6 +23,12 @@ ChoiceTile {
             color: Style.background
             border { width: 1.5; color: Look.classic ? Style.gold : "#80ffffff" }
         }
-        AtlasImage { id: picture; anchors.fill: parent; region: face.label; mipmap: true }
+        // Scaled once to the size it is drawn at: sharper than a mipmap, and cheaper to draw.
+        AtlasImage {
+            id: picture
+            anchors.fill: parent
+            sourceSize.width: width * Look.pixelScale; sourceSize.height: height * Look.pixelScale
+            region: face.label
+        }
     }
 }
