@@ -2,9 +2,12 @@
 
 #include "display/Look.h"
 
+#include <QPointer>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace tarvex {
 
@@ -19,7 +22,14 @@ Stage::Stage()
     m_window->reportContentOrientationChange(Qt::LandscapeOrientation);
     connect(
         m_window.get(), &QQuickWindow::beforeSynchronizing, this,
-        [this] { m_ownRenderThread = QThread::currentThread() != thread(); }, Qt::DirectConnection);
+        [this] {
+            m_ownRenderThread = QThread::currentThread() != thread();
+            ++m_syncs;
+        },
+        Qt::DirectConnection);
+    connect(
+        m_window.get(), &QQuickWindow::frameSwapped, this, [this] { m_shownSync = m_syncs.load(); },
+        Qt::DirectConnection);
     connect(m_window.get(), &QWindow::widthChanged, this, &Stage::resized);
     connect(m_window.get(), &QWindow::heightChanged, this, &Stage::resized);
     connect(
@@ -110,11 +120,30 @@ void Stage::afterNextFrame(QObject* owner, Callback call)
     // Where frames are drawn on this thread, none is in the making between turns.
     if (!m_ownRenderThread || !m_window->isExposed())
         return later();
-    // The render thread is drawing a frame or is about to: the call comes a turn after the end of the next one, so
-    // that it does not share its turn with whatever else came in as the frame ended.
-    connect(m_window.get(), &QQuickWindow::frameSwapped, owner, later,
-            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // The frame in the making may have been synchronised before the change, and would leave the call waiting for
+    // the next one all the same. The call comes a turn after the frame that shows the change, so that it does not
+    // share its turn with whatever else came in as the frame ended.
+    m_frameWaits.append({m_syncs + 1, [owner = QPointer(owner), later] {
+                             if (owner)
+                                 later();
+                         }});
+    if (!m_frameShown)
+        m_frameShown =
+            connect(m_window.get(), &QQuickWindow::frameSwapped, this, &Stage::runFrameWaits, Qt::QueuedConnection);
     m_window->update();
+}
+
+void Stage::runFrameWaits()
+{
+    const quint64 shown = m_shownSync;
+    const auto due =
+        std::ranges::stable_partition(m_frameWaits, [shown](const FrameWait& wait) { return wait.sync > shown; });
+    const QList<FrameWait> calls(due.begin(), due.end());
+    m_frameWaits.erase(due.begin(), due.end());
+    if (m_frameWaits.isEmpty())
+        disconnect(std::exchange(m_frameShown, {}));
+    for (const FrameWait& wait : calls)
+        wait.call();
 }
 
 } // namespace tarvex

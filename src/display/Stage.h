@@ -34,8 +34,8 @@ public:
     /// The design area as it is on the screen, at the screen's resolution, but without the items \a leftOut and with
     /// \a background wherever nothing is drawn. Nothing of this shows on the screen.
     QImage capture(const QList<QQuickItem*>& leftOut, const QColor& background = Qt::black);
-    /// Runs \a call in a turn of its own once the render thread has put its next frame on the screen: a capture then
-    /// waits for its own frame alone, not for one in the making as well.
+    /// Runs \a call in a turn of its own once the render thread has put on the screen a frame that shows what has
+    /// changed until now: a capture then waits for its own frame alone, not for one in the making as well.
     void afterNextFrame(QObject* owner, Callback call);
 
 signals:
@@ -44,6 +44,13 @@ signals:
     void resized();
 
 private:
+    struct FrameWait {
+        /// The first synchronisation that shows what the caller had changed.
+        quint64 sync;
+        Callback call;
+    };
+    void runFrameWaits();
+
     Skins m_skins;
     std::unique_ptr<QQuickWindow> m_window;
     Clip* m_viewport;
@@ -51,6 +58,12 @@ private:
     Clip* m_displayListContainer;
     QRect m_area;
     std::atomic<bool> m_ownRenderThread = false;
+    /// Counted on the render thread, which synchronises while the interface waits.
+    std::atomic<quint64> m_syncs = 0;
+    /// That of the frame last put on the screen.
+    std::atomic<quint64> m_shownSync = 0;
+    QList<FrameWait> m_frameWaits;
+    QMetaObject::Connection m_frameShown;
     std::optional<PendingWork> m_opening;
 };
 
