@@ -108,7 +108,12 @@ void ListScreen::init()
     listenToSearchPanel();
     if (main.selData.worldHighlight)
         addHighlightButton();
+    // Each takes milliseconds to build, so the list comes in a turn of its own.
+    Clock::after(0ms, step(), [this] { showList(); });
+}
 
+void ListScreen::showList()
+{
     const bool returning = main.primaryBevList;
     if (returning) {
         hostList(main.primaryBevList.as<BeverageList>());

@@ -30,6 +30,8 @@ private:
     void screen_list_sidebkg_show();
     void showPicture(Picture* picture, const QUrl& address, const Callback& next);
 
+    /// The list kept for the way back, or a new one.
+    void showList();
     BeverageList* createList(QJsonObject& answer);
     void hostList(BeverageList* list);
     /// The search result when there is one, else the whole list.
