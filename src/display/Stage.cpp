@@ -2,7 +2,6 @@
 
 #include "display/Look.h"
 
-#include <QPointer>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -116,17 +115,15 @@ QImage Stage::capture(const QList<QQuickItem*>& leftOut, const QColor& backgroun
 
 void Stage::afterNextFrame(QObject* owner, Callback call)
 {
-    const auto later = [owner, call = std::move(call)] { QTimer::singleShot(0ms, owner, call); };
     // Where frames are drawn on this thread, none is in the making between turns.
-    if (!m_ownRenderThread || !m_window->isExposed())
-        return later();
+    if (!m_ownRenderThread || !m_window->isExposed()) {
+        QTimer::singleShot(0ms, owner, std::move(call));
+        return;
+    }
     // The frame in the making may have been synchronised before the change, and would leave the call waiting for
     // the next one all the same. The call comes a turn after the frame that shows the change, so that it does not
     // share its turn with whatever else came in as the frame ended.
-    m_frameWaits.append({m_syncs + 1, [owner = QPointer(owner), later] {
-                             if (owner)
-                                 later();
-                         }});
+    m_frameWaits.append({m_syncs + 1, owner, std::move(call)});
     if (!m_frameShown)
         m_frameShown =
             connect(m_window.get(), &QQuickWindow::frameSwapped, this, &Stage::runFrameWaits, Qt::QueuedConnection);
@@ -142,8 +139,10 @@ void Stage::runFrameWaits()
     m_frameWaits.erase(due.begin(), due.end());
     if (m_frameWaits.isEmpty())
         disconnect(std::exchange(m_frameShown, {}));
-    for (const FrameWait& wait : calls)
-        wait.call();
+    for (const FrameWait& wait : calls) {
+        if (wait.owner)
+            QTimer::singleShot(0ms, wait.owner, wait.call);
+    }
 }
 
 } // namespace tarvex

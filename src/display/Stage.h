@@ -4,6 +4,7 @@
 #include "display/GpuView.h"
 #include "display/Skins.h"
 
+#include <QPointer>
 #include <QQuickWindow>
 
 #include <atomic>
@@ -47,6 +48,8 @@ private:
     struct FrameWait {
         /// The first synchronisation that shows what the caller had changed.
         quint64 sync;
+        /// The call is dropped should it have gone.
+        QPointer<QObject> owner;
         Callback call;
     };
     void runFrameWaits();
