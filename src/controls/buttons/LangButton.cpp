@@ -6,11 +6,15 @@
 
 namespace tarvex {
 
-void showLanguage(const Clip& button, const QString& code, const QString& name)
+void showLanguage(const Clip& button, const QString& code, const QString& name, NameFont font)
 {
     button.textField("txtLangCode").setText(code.toUpper());
     const TextField nameField = button.textField("txtLang").setText(name);
-    nameField.uniFmt(UIStrings::needsUnicodeFont(code.toLower()));
+    const bool ownScriptNeedsIt = UIStrings::needsUnicodeFont(code.toLower());
+    if (font == NameFont::Own)
+        nameField.setUnicode(ownScriptNeedsIt);
+    else
+        nameField.uniFmt(ownScriptNeedsIt);
 }
 
 void tintLangFace(const Clip& button)

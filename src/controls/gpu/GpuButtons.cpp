@@ -35,7 +35,7 @@ LangGpuButton::LangGpuButton(const QString& name, const QString& code, QQuickIte
     : GenericGpuButton("LangGpuButtonSkin", parent)
 {
     tintLangFace(*this);
-    showLanguage(*this, code, name);
+    showLanguage(*this, code, name, NameFont::OwnOrInterface);
     textField("txtLang").setSize(captionSize());
 }
 

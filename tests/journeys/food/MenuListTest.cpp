@@ -95,6 +95,17 @@ TEST(DishTiles, KeepTheirFilterLanguageAndPlaceAcrossADish)
     EXPECT_EQ(dishes(guest.press("Sin gluten")).size(), 8);
 }
 
+TEST(DishTiles, NameEachLanguageOfTheSwitchInTheFontOfItsOwnScript)
+{
+    Guest guest;
+    guest.start().chooseLanguage("中文").pressPart("mcEat").press("分享小食");
+    EXPECT_EQ(guest.textOf("txtLang"), "中文");
+    EXPECT_TRUE(guest.part("txtLang")->property("unicode").toBool());
+    guest.press("中文");
+    EXPECT_EQ(guest.textOf("txtLang"), "English");
+    EXPECT_FALSE(guest.part("txtLang")->property("unicode").toBool()) << "whatever the interface language";
+}
+
 TEST(DishTiles, AreSkippedForASingleDishAndNotFoundForNone)
 {
     Guest guest;
