@@ -200,7 +200,11 @@ QJsonValue OfflineDb::getBaseLanguageString(const QString& table, int id, const 
     const Statement statement = query.statement();
     if (!m_baseLanguageTexts.contains(statement.text)) {
         QHash<int, QJsonValue> texts;
-        run(statement, [&](const DbRow& row) { texts.insert(toInt(row[owner]), row[text]); });
+        // Of a text stored twice, the first row counts, as a single look-up would find it.
+        run(statement, [&](const DbRow& row) {
+            if (const int id = toInt(row[owner]); !texts.contains(id))
+                texts.insert(id, row[text]);
+        });
         m_baseLanguageTexts.insert(statement.text, texts);
     }
     return m_baseLanguageTexts[statement.text].value(id);

@@ -71,6 +71,10 @@ TEST_P(BadInput, ATranslationStoredTwiceRepeatsNoChoice)
         execute(QString("INSERT INTO %1_texto SELECT NULL, ID_%1, ID_idioma, %1_texto FROM %1_texto").arg(table));
     EXPECT_EQ(ask("query=type&lang=2"), categories);
     EXPECT_EQ(ask(ofAllCountries).value("fields"), filters);
+
+    execute("INSERT INTO caldo_texto (ID_caldo, ID_idioma, nombre) VALUES (3, 1, 'Alba, stored again')");
+    EXPECT_EQ(ask("query=item&lang=2&ct=1&id=3").value("data")["name"], "Alba")
+        << "of a name in the base language, the first";
 }
 
 TEST_P(BadInput, NamesFromTheCopyCannotChangeAStatement)
