@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/Branding.h"
+#include "config/CategoryType.h"
 #include "config/FontSizes.h"
 #include "config/SettingsFiles.h"
 #include "config/SettingsLayout.h"
@@ -113,9 +114,9 @@ extern const QStringList uniFontCurrencies;
 
 // Categories
 
-inline constexpr int ctWine_Num = 1;
-inline constexpr int ctMenu_Num = 99;
-inline constexpr int ctMenu_TypeCode = 99;
+inline constexpr int ctWine_Num = CategoryId::Wine;
+inline constexpr int ctMenu_Num = CategoryId::FoodMenu;
+inline constexpr int ctMenu_TypeCode = static_cast<int>(CategoryType::FoodMenu);
 inline constexpr int defaultPlaceholderWineType = 6;
 
 } // namespace tarvex::Settings

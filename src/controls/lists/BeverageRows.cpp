@@ -11,9 +11,8 @@ namespace tarvex {
 
 namespace {
 
+using namespace CategoryId;
 using namespace ListItem;
-
-enum Category { Wine = Settings::ctWine_Num, Liquor, Beer, Water, Cocktail, Coffee };
 
 constexpr int vintageSmallerBy = 7;
 constexpr int longestLine = 80;

@@ -13,11 +13,6 @@ namespace tarvex {
 /// Throws OfflineError when the request lacks the parameter.
 QString requiredParameter(const FormFields& request, const QString& name);
 
-/// The categories for which there are rules of their own.
-namespace CategoryId {
-enum : int { Wine = 1, Liquor = 2, Beer = 3, Water = 4, Coffee = 6, FoodMenu = 99 };
-}
-
 struct Category {
     int id = 0;
     /// The table of its items. Empty when there is no such category.

@@ -59,8 +59,7 @@ void DetailScreen::screen_detail_loaded(const QJsonObject& answer)
     main.selData.articleData = answer["data"].toObject();
     Settings::fontSizes.detail.replace(answer["fonts"]);
 
-    const PriceList prices(answer, static_cast<CategoryType>(toInt(main.selData.ctData.value("ct_typecode"))),
-                           main.glassList);
+    const PriceList prices(answer, categoryTypeOf(main.selData.ctData), main.glassList);
     m_order.emplace(*this, prices);
     m_page->showItem(answer, prices);
     showPicture(answer, [this] { m_media.startBackground([this] { initScreen(); }); });

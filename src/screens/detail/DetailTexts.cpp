@@ -7,6 +7,7 @@
 #include "config/Settings.h"
 #include "config/UIStrings.h"
 #include "display/RichText.h"
+#include "screens/Titles.h"
 
 namespace tarvex {
 
@@ -41,19 +42,15 @@ FormFields itemQuery(const SelDataHeap& selection, bool glassList)
 
 std::optional<QString> detailTitle(const SelDataHeap& selection, bool glassList)
 {
-    const auto type = static_cast<CategoryType>(toInt(selection.ctData["ct_typecode"]));
+    const CategoryType type = categoryTypeOf(selection.ctData);
     if (type == CategoryType::FoodMenu)
         return loc("PUB_Menu_Pairings_Title");
     if (!selection.worldHighlight || type == CategoryType::UnitsWithoutMap)
         return std::nullopt;
 
-    const QString category = toText(selection.ctData["text"]);
-    const QStringList values{category.isEmpty() ? loc("PUB_Wine") : category, toText(selection.articleData["country"])};
-    QString title = replaceValues(loc("PUB_Title_sArticle_From_sPlace"), values) + ": "
-                    + loc("PUB_Highlight_Ct" + QString::number(selection.ctId));
-    if (glassList && type == CategoryType::Wines)
-        title += " (" + loc("PUB_Glass_Title") + u')';
-    return title;
+    const QString place = Titles::fromPlace(Titles::nameOf(selection.ctData), toText(selection.articleData["country"]));
+    return Titles::byTheGlass(place + ": " + loc("PUB_Highlight_Ct" + QString::number(selection.ctId)),
+                              selection.ctData, glassList);
 }
 
 QString informationList(const QJsonObject& answer)

@@ -37,7 +37,7 @@ PriceList::PriceList(const QJsonObject& answer, CategoryType category, bool glas
     : m_data(answer["data"].toObject())
     , m_settings(answer["settings"].toObject())
     , m_category(category)
-    , m_answerType(static_cast<CategoryType>(toInt(answer["ct_typecode"])))
+    , m_answerType(categoryTypeOf(answer))
     , m_glassList(glassList)
 {}
 

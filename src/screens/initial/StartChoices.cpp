@@ -19,7 +19,7 @@ Offer Offer::of(const QJsonObject& answer)
 {
     Offer offer;
     for (const QJsonObject& category : records(answer["type"])) {
-        if (toInt(category["ct_typecode"]) == Settings::ctMenu_TypeCode)
+        if (categoryTypeOf(category) == CategoryType::FoodMenu)
             offer.menuAvailable |= toInt(category["count"]) != 0;
         else if (!category["items"].toArray().isEmpty())
             offer.drinks.append(category);

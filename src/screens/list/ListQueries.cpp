@@ -1,27 +1,20 @@
 #include "screens/list/ListQueries.h"
 
 #include "base/Text.h"
-#include "config/LooseValue.h"
+#include "config/CategoryType.h"
 #include "config/UIStrings.h"
+#include "screens/Titles.h"
 
 namespace tarvex {
 
+using Titles::fromPlace;
 using UIStrings::loc;
 
 namespace {
 
-constexpr int bottleAndGlassTypeCode = 3;
-constexpr int maplessTypeCode = 4;
-
 QString categoryText(const SelDataHeap& choices)
 {
-    const QString text = toText(choices.ctData["text"]);
-    return text.isEmpty() ? loc("PUB_Wine") : text;
-}
-
-QString fromPlace(const QString& article, const QString& place)
-{
-    return replaceValues(loc("PUB_Title_sArticle_From_sPlace"), {article, place});
+    return Titles::nameOf(choices.ctData);
 }
 
 QString titleOfType(const SelDataHeap& choices)
@@ -31,7 +24,7 @@ QString titleOfType(const SelDataHeap& choices)
     const bool typeFirst = isTruthy(choices.ctData["typefirst"]);
     if (choices.allCountries)
         return typeFirst ? type : replaceValues(loc("PUB_Title_sType_sArticle"), {type, categoryText(choices)});
-    if (toInt(choices.ctData["ct_typecode"]) == maplessTypeCode)
+    if (categoryTypeOf(choices.ctData) == CategoryType::UnitsWithoutMap)
         return type;
     if (typeFirst)
         return fromPlace(type, country);
@@ -88,8 +81,7 @@ FormFields searchQuery(const SelDataHeap& choices, const QList<PriceRange>& pric
 QString listTitle(const SelDataHeap& choices, bool glassList)
 {
     const QString title = choices.highlight || choices.tagId != 0 ? titleOfSelection(choices) : titleOfType(choices);
-    const bool byTheGlass = glassList && toInt(choices.ctData["ct_typecode"]) == bottleAndGlassTypeCode;
-    return byTheGlass ? title + " (" + loc("PUB_Glass_Title") + u')' : title;
+    return Titles::byTheGlass(title, choices.ctData, glassList);
 }
 
 } // namespace tarvex

@@ -2,15 +2,14 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
+#include "config/CategoryType.h"
 #include "config/UIStrings.h"
 #include "controls/map/WorldOutlines.h"
+#include "screens/Titles.h"
 
 namespace tarvex {
 
 namespace {
-
-constexpr int soldByTheGlassTypeCode = 3;
-constexpr int typesOnlyTypeCode = 4;
 
 void appendNew(QList<QJsonObject>& known, const QList<QJsonObject>& entries)
 {
@@ -121,12 +120,12 @@ QString DrinkTree::typeListTitle() const
 
 bool DrinkTree::isTypesOnly() const
 {
-    return toInt(m_selection.ctData["ct_typecode"]) == typesOnlyTypeCode;
+    return categoryTypeOf(m_selection.ctData) == CategoryType::UnitsWithoutMap;
 }
 
 bool DrinkTree::isByTheGlass() const
 {
-    return m_glassList && toInt(m_selection.ctData["ct_typecode"]) == soldByTheGlassTypeCode;
+    return m_glassList && categoryTypeOf(m_selection.ctData) == CategoryType::Wines;
 }
 
 bool DrinkTree::offersHighlights(bool highlightsWereEmpty) const
@@ -138,12 +137,8 @@ bool DrinkTree::offersHighlights(bool highlightsWereEmpty) const
 
 QString DrinkTree::title(const QJsonObject& article, const QString& place) const
 {
-    QString text = toText(article["text"]);
-    if (text.isEmpty())
-        text = UIStrings::loc("PUB_Wine");
-    if (!place.isEmpty())
-        text = replaceValues(UIStrings::loc("PUB_Title_sArticle_From_sPlace"), {text, place});
-    return isByTheGlass() ? text + " (" + UIStrings::loc("PUB_Glass_Title") + ")" : text;
+    const QString name = Titles::nameOf(article);
+    return Titles::byTheGlass(place.isEmpty() ? name : Titles::fromPlace(name, place), m_selection.ctData, m_glassList);
 }
 
 } // namespace tarvex
