@@ -103,10 +103,8 @@ extern QList<Rgb> themeRainbowPalette;
 /// Indexed by theme number.
 inline constexpr QLatin1StringView themeFont[] = {{}, "Myriad Pro"_L1, "Avenir Book"_L1};
 inline constexpr QLatin1StringView themeBoldFont[] = {{}, "Myriad Pro Bold"_L1, "Avenir Black"_L1};
-inline constexpr auto defaultGpuFont = "Myriad Pro"_L1;
 inline constexpr auto unicodeFont = "Arial Unicode MS"_L1;
 inline constexpr int unicodeFontVerticalOffset = -4;
-inline constexpr double specialLetterSpacing = 0.8;
 
 /// The languages, and the currency signs, that the theme fonts cannot write.
 extern const QStringList uniFontLang;

@@ -54,7 +54,6 @@ inline constexpr int themeTypeMapAllCountriesButtonPosY = 63;
 // Result list, side panel and filters
 
 inline constexpr int themeListPosLeft = 364;
-inline constexpr int themeListSideQuadWidth = 356;
 inline constexpr int filterControlsBoxHeight = 480;
 inline constexpr int filterControlsTallBoxHeight = 524;
 inline constexpr int filterControlsBoxY = 96;
@@ -77,13 +76,6 @@ inline constexpr auto touchListAutoScrollAnimationTime = 1000ms;
 inline constexpr int touchListScale3GridSideSlicesWidth = 150;
 inline constexpr int touchListExtraWidthInAndroid = 255;
 inline constexpr QSize themeListItemSize{660, 239};
-inline constexpr int themeListItemWidthNoPadding = 635;
-inline constexpr QPoint themeListItemContentPos{14, 14};
-inline constexpr int themeListItemGap = 0;
-inline constexpr QPoint themeListItemThumbnailPos{508, 20};
-inline constexpr QPoint themeListItemDetailThumbnailPos{508, 57};
-inline constexpr int themeListItemPricesVerticalOffset = 4;
-inline constexpr int themeListItemDescHorizontalOffset = -10;
 inline constexpr int themeListLoadingScrollHeight = 70;
 
 // Detail page
@@ -96,9 +88,7 @@ inline constexpr int detailScreenSecondPriceIconSeparation = 8;
 // Food menus
 
 inline constexpr int menuListTopBarHeight = 100;
-inline constexpr int menuListBottomBarHeight = 100;
 inline constexpr int menuListMaxItemsOnScreen = 6;
-inline constexpr QRect menuListItemBottomBox{18, 167, 305, 65};
 inline constexpr QPoint menuListLanguageButtonPosition{35, 53};
 inline constexpr double menuListLanguageScaleFactor = 0.75;
 inline constexpr int menuFeatureIconSeparation = 100;
@@ -108,15 +98,6 @@ inline constexpr auto menuDetailPairingsButtonAnimationTime = 500ms;
 inline constexpr auto menuDetailPairingsPanelAnimationTime = 800ms;
 inline constexpr double menuDetailPairingsBackgroundAlpha = 0.4;
 inline constexpr int themeMenuDetailPairingsListHorizontalOffset = 51;
-inline constexpr Rgb themeMenuListBackgroundColor = 0x262626;
-inline constexpr int themeMenuListPadding = 15;
-inline constexpr int themeMenuListPaddingCorrection = -47;
-inline constexpr int themeMenuListGapCorrection = -93;
-inline constexpr int themeMenuListAndroidExtraVerticalGap = 12;
-inline constexpr int themeMenuListAndroidExtraHorizontalPadding = 18;
-inline constexpr Rgb themeMenuListTitlesColor = 0xFFFFFF;
-inline constexpr Rgb themeMenuListPricesColor = 0xFFDFBD;
-inline constexpr QPoint themeMenuListItemThumbnailPos{18, 16};
 inline constexpr int themeMenuListAllgIconSpots = 9;
 inline constexpr QSize themeMenuListItemSize{341, 248};
 
@@ -125,11 +106,6 @@ inline constexpr QSize themeMenuListItemSize{341, 248};
 inline constexpr int menuTypeColumnWidth = 282;
 inline constexpr int menuTypeItemHeight = 200;
 inline constexpr int menuTypeColumnEdgeWidth = 4;
-inline constexpr int menuTypeItemGap = 8;
-inline constexpr QRect menuTypeItemBottomBox{0, 171, 282, 30};
-inline constexpr QPoint menuTypeItemTextPosition{4, 177};
-inline constexpr QRect menuTypeNumberBox{244, 176, 30, 20};
-inline constexpr QPoint menuTypeNumberTextPosition{243, 180};
 
 // Slide show and media
 

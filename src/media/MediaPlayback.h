@@ -33,7 +33,6 @@ public:
     /// Fades the sound out and stops the video.
     void stopAllPlayback();
 
-    bool isMute() const { return m_mute; }
     void setMute(bool mute);
 
 private:

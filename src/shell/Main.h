@@ -116,8 +116,6 @@ public:
     Live<GenericScreen> currentScreen;
     /// From the replay of a history entry until the end of the transition that shows it.
     bool goingBack = false;
-    /// While the screen that is left for the home screen closes.
-    bool goingHome = false;
     bool appStarted = false;
     /// The title that the top bar takes when the overlay hides.
     QString titleBarText;

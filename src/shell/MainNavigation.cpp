@@ -43,7 +43,6 @@ void Main::enterScreen(const QString& name, const QString& step)
         currentScreen = m_screens[name]();
         currentScreen->setObjectName(name);
     }
-    goingHome = false;
     currentScreen->enter(step);
 }
 
@@ -122,10 +121,7 @@ void Main::goHome(LoadOverlay::Mode mode)
         return transitions.afterHold([this, mode] { goHome(mode); });
     for (Clip* list : {searchBevList.get(), primaryBevList.get(), menuList.get()})
         destroyDisplayObject(list);
-    leaveScreen(mode, [this] {
-        goingHome = true;
-        switchToScreen(Screens::Home, {}, Snapshot::Keep);
-    });
+    leaveScreen(mode, [this] { switchToScreen(Screens::Home, {}, Snapshot::Keep); });
 }
 
 void Main::parkKeptLists(GenericScreen* screen)

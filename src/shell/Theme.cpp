@@ -61,6 +61,7 @@ Rgb Theme::getRandomRainbowColor()
     Q_ASSERT(!m_availableRainbowColors.isEmpty());
     const qsizetype drawn = QRandomGenerator::global()->bounded(m_availableRainbowColors.size());
     const Rgb color = m_availableRainbowColors[drawn];
+    // Cut before the drawn colour: it and every colour after it leave the copy, and a draw of the first empties it.
     m_availableRainbowColors.resize(drawn);
     return color;
 }

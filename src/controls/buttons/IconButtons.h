@@ -10,7 +10,7 @@ class IconButton : public tarvex::GenericButton {
     QML_ANONYMOUS
 
 public:
-    /// The frames of ButtonIcon.qml.
+    /// The frames of the icon in ButtonCaption.qml; a skin may draw other glyphs for them.
     enum class Icon { GoOn = 1, Stop = 2, Offline = 5 };
 
     void setIconNum(Icon icon) { part("mcIcon")->setFrame(static_cast<int>(icon)); }
