@@ -48,8 +48,9 @@ std::optional<QString> detailTitle(const SelDataHeap& selection, bool glassList)
     if (!selection.worldHighlight || type == CategoryType::UnitsWithoutMap)
         return std::nullopt;
 
-    const QString place = Titles::fromPlace(Titles::nameOf(selection.ctData), toText(selection.articleData["country"]));
-    return Titles::byTheGlass(place + ": " + loc("PUB_Highlight_Ct" + QString::number(selection.ctId)),
+    const QString fromCountry =
+        Titles::fromPlace(Titles::nameOf(selection.ctData), toText(selection.articleData["country"]));
+    return Titles::byTheGlass(fromCountry + ": " + loc("PUB_Highlight_Ct" + QString::number(selection.ctId)),
                               selection.ctData, glassList);
 }
 
