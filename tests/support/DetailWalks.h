@@ -19,7 +19,7 @@ inline Guest& openDrink(Guest& guest, int articleId)
 inline Guest& enterDigits(Guest& guest, const QString& digits)
 {
     for (const QChar digit : digits)
-        guest.tap(guest.boxOf(guest.part(QString("btnNum") + digit)).center());
+        guest.tapPart(QString("btnNum") + digit);
     return guest.pressPart("btnContinue");
 }
 

@@ -104,18 +104,12 @@ Guest& Guest::press(const QString& text)
 
 Guest& Guest::pressPart(const QString& name)
 {
-    return pressAt(boxOf(part(name)).center());
+    return tapPart(name).settle();
 }
 
 Guest& Guest::pressAt(QPointF point)
 {
     return tap(point).settle();
-}
-
-Guest& Guest::pressBackKey()
-{
-    emit runtime.backKeyPressed();
-    return settle();
 }
 
 Guest& Guest::chooseLanguage(const QString& name)
@@ -130,6 +124,12 @@ Guest& Guest::chooseLanguage(const QString& name)
 Guest& Guest::tap(QPointF point)
 {
     return fingerDown(point).fingerUp();
+}
+
+Guest& Guest::tapBackKey()
+{
+    emit runtime.backKeyPressed();
+    return *this;
 }
 
 Guest& Guest::tapBoth(QPointF first, QPointF second)

@@ -35,7 +35,7 @@ public:
     Guest& pressAt(QPointF point);
     Guest& back() { return pressPart("btnBack"); }
     Guest& home() { return pressPart("btnRight"); }
-    Guest& pressBackKey();
+    Guest& pressBackKey() { return tapBackKey().settle(); }
     /// Holds the home screen until the maintenance options open.
     Guest& openOptions() { return fingerDown({600, 400}).wait(Settings::homeLongPressTime).fingerUp().settle(); }
     /// From the home screen, past the intro video if there is one, or on the language step.
@@ -43,6 +43,8 @@ public:
 
     Guest& tap(QPointF point);
     Guest& tap(const QString& text) { return tap(positionOf(text)); }
+    Guest& tapPart(const QString& name) { return tap(boxOf(part(name)).center()); }
+    Guest& tapBackKey();
     /// Two fingers come down together, and are lifted together.
     Guest& tapBoth(QPointF first, QPointF second);
     Guest& fingerDown(QPointF point);

@@ -223,7 +223,7 @@ TEST(ResultList, BackAndHomeMakeASearchThatIsUnderWayVoid)
     guest.server.fail("initial=", Fault::Stall);
     jumpToTypeMap(guest, 1).press("Europe").press("Spain").press("Red").tap(placeOfLetter(guest, 'A')).wait(1s);
     EXPECT_TRUE(guest.sees("Searching"));
-    guest.tap(guest.boxOf(guest.part("btnBack")).center()).wait(50ms);
+    guest.tapPart("btnBack").wait(50ms);
     guest.server.release();
     EXPECT_EQ(guest.settle().screen(), Screens::Type);
     EXPECT_FALSE(guest.main().primaryBevList || guest.main().searchBevList);
