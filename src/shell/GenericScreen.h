@@ -53,6 +53,9 @@ public:
     virtual bool handleRequestError(AppEvent /*error*/) { return false; }
     /// Offers a press on Back to the screen. True when that closed a number pad.
     virtual bool closeNumPad() { return false; }
+    /// False while the screen goes on by itself, not waiting for the guest: its choices come or go, or a download runs.
+    /// Where the top bar offers no way back, the Back key then does nothing rather than quit the application.
+    virtual bool isAtRest() const { return true; }
     virtual QString loadingTitle() const;
 
 protected:

@@ -155,6 +155,8 @@ private:
     /// Closes the current screen, unless it has this name, and takes the screen to \a step.
     void enterScreen(const QString& name, const QString& step);
     void errorHandler(AppEvent error);
+    /// No change of screens is under way, and the current screen waits for the guest.
+    bool isAtRest() const;
     void handleBack();
 
     std::unique_ptr<QNetworkAccessManager> m_network;

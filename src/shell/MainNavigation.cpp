@@ -160,13 +160,20 @@ void Main::errorHandler(AppEvent error)
         sprTopBar->showUI(TopBar::modeFor(error));
 }
 
+bool Main::isAtRest() const
+{
+    return !m_leaving && !transitions.isHolding() && !transitions.isRunning() && currentScreen->isAtRest();
+}
+
 void Main::handleBack()
 {
     if (sprLoadScreen->isShown() || !currentScreen || currentScreen->objectName() == Screens::Splash)
         return;
     if (sprTopBar->backButtonVisible())
-        sprTopBar->click_btnBack();
-    else
+        return sprTopBar->click_btnBack();
+    // While the application goes on by itself, the top bar hides Back for a moment only, and a guest who presses the
+    // key then does not mean to leave.
+    if (isAtRest())
         runtime.quit();
 }
 

@@ -22,6 +22,8 @@ public:
     void slideIn(QObject* owner, Callback arrived);
     /// Brings the captions in, and reports the first press on a half.
     void ask(QObject* owner, const std::function<void(Choice)>& chosen);
+    /// From ask() until the halves begin to leave.
+    bool isAsking() const { return m_question != nullptr; }
     /// The halves are disposed of before \a gone runs.
     void slideOut(Exit exit, QObject* owner, Callback gone);
 

@@ -19,6 +19,7 @@ public:
 
     void cleanUp() override { main.goingBack = false; }
     WayBack wayBack(const QString& targetScreen) const override;
+    bool isAtRest() const override;
 
 private:
     // Language

@@ -12,6 +12,17 @@ WayBack InitialScreen::wayBack(const QString& targetScreen) const
     return {WayBack::Picture::None};
 }
 
+bool InitialScreen::isAtRest() const
+{
+    // Until its choices stand still the screen goes on by itself: they come or go, or the next ones are on their way.
+    // The step that found nothing offers none.
+    if (functionName() == Steps::initialNotFound)
+        return true;
+    if (m_halves)
+        return m_halves->isAsking();
+    return m_pane && m_pane->isInPlace();
+}
+
 void InitialScreen::addReturnSteps()
 {
     const QString back = "_back";

@@ -30,7 +30,11 @@ void SlidingPane::slideIn(Duration duration, QObject* owner, Callback arrived)
                   .easing(Ease::OutBack)
                   .delay(Settings::animationStartDelay)
                   .ownedBy(owner)
-                  .start(std::move(arrived));
+                  .start([this, arrived = std::move(arrived)] {
+                      m_arrived = true;
+                      if (arrived)
+                          arrived();
+                  });
 }
 
 void SlidingPane::slideOut(Side side, QObject* owner, Callback gone)

@@ -22,9 +22,12 @@ public:
     /// Also from the middle of its entry. The pane is disposed of before \a gone runs.
     void slideOut(Side side, QObject* owner, Callback gone);
     bool isLeaving() const { return m_leaving; }
+    /// Has come in, and is not leaving.
+    bool isInPlace() const { return m_arrived && !m_leaving; }
 
 private:
     Timer m_entry;
+    bool m_arrived = false;
     bool m_leaving = false;
 };
 

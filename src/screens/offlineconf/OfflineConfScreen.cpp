@@ -50,6 +50,12 @@ bool OfflineConfScreen::handleRequestError(AppEvent)
     return true;
 }
 
+bool OfflineConfScreen::isAtRest() const
+{
+    // Or else a process runs, and its outcome is yet to come.
+    return m_interface->isVisible() || main.messageBox;
+}
+
 QString OfflineConfScreen::loadingTitle() const
 {
     return app("PUB_Title_Loading");

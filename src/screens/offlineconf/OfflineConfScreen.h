@@ -16,6 +16,7 @@ public:
 
     WayBack wayBack(const QString& targetScreen) const override;
     bool handleRequestError(AppEvent error) override;
+    bool isAtRest() const override;
     QString loadingTitle() const override;
 
 private:
