@@ -162,7 +162,9 @@ void Main::errorHandler(AppEvent error)
 
 bool Main::isAtRest() const
 {
-    return !m_leaving && !transitions.isHolding() && !transitions.isRunning() && currentScreen->isAtRest();
+    // A request asked again, as by Retry, shows the bar in its loading mode until its answer comes.
+    const bool loading = sprTopBar->isVisible() && sprTopBar->uiType() == TopBar::Mode::Loading;
+    return !m_leaving && !transitions.isHolding() && !transitions.isRunning() && !loading && currentScreen->isAtRest();
 }
 
 void Main::handleBack()

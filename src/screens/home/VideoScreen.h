@@ -8,6 +8,10 @@ namespace tarvex {
 class VideoScreen : public GenericScreen {
     Q_OBJECT
 
+public:
+    /// The video leads on to the start flow by itself.
+    bool isAtRest() const override { return false; }
+
 private:
     void preinit() override { initScreen(); }
     void init() override;

@@ -52,7 +52,7 @@ bool OfflineConfScreen::handleRequestError(AppEvent)
 
 bool OfflineConfScreen::isAtRest() const
 {
-    // Or else a process runs, and its outcome is yet to come.
+    // Otherwise a request, a download or the writing of its outcome is under way.
     return m_interface->isVisible() || main.messageBox;
 }
 

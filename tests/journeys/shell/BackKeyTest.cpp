@@ -41,9 +41,11 @@ TEST(BackKey, QuitsOnlyAScreenAtRestThatOffersNoWayBack)
         const char* moment;
         std::function<void(Guest&)> arrange;
         Outcome outcome;
+        test::Setup setup = {};
     } cases[] = {
         {"on the home screen", [](Guest& guest) { guest.start(); }, Outcome::Quits},
         {"on the languages", [](Guest& guest) { guest.start().pressPart("mcSleeve"); }, Outcome::Quits},
+        {"on the languages, come back to", [](Guest& guest) { walkToEatOrDrink(guest).back(); }, Outcome::Quits},
         {"on the categories", [](Guest& guest) { walkToCategories(guest); }, Outcome::GoesBack},
         {"while the home screen zooms in",
          [](Guest& guest) {
@@ -65,6 +67,24 @@ TEST(BackKey, QuitsOnlyAScreenAtRestThatOffersNoWayBack)
          Outcome::NothingHappens},
         {"while eat and drink slide away", [](Guest& guest) { walkToEatOrDrink(guest).tapPart("mcDrink").wait(100ms); },
          Outcome::NothingHappens},
+        {"while the intro video plays",
+         [](Guest& guest) {
+             guest.start().pressPart("mcSleeve");
+             const VideoPlayback* video = guest.main().media.videoPlayback();
+             EXPECT_TRUE(guest.screen() == Screens::Video && video && video->started());
+         },
+         Outcome::NothingHappens, test::Setup{.assets = test::Setup::Assets::All}},
+        {"while a page of the list is asked again",
+         [](Guest& guest) {
+             guest.server.fail("fromrow=20", TestServer::Fault::Status500, 1);
+             walkToSpanishReds(guest);
+             for (int drags = 0; drags < 10 && !guest.sees("Retry"); ++drags)
+                 guest.drag({700, 700}, {700, 100}).settle();
+             guest.server.fail("fromrow=20", TestServer::Fault::Stall);
+             guest.tap("Retry").wait(100ms);
+             EXPECT_FALSE(guest.main().sprLoadScreen->isShown());
+         },
+         Outcome::NothingHappens},
         {"while the offline copy downloads",
          [](Guest& guest) {
              guest.server.patch(
@@ -75,9 +95,9 @@ TEST(BackKey, QuitsOnlyAScreenAtRestThatOffersNoWayBack)
          },
          Outcome::NothingHappens},
     };
-    for (const auto& [moment, arrange, outcome] : cases) {
+    for (const auto& [moment, arrange, outcome, setup] : cases) {
         SCOPED_TRACE(moment);
-        Guest guest;
+        Guest guest(setup);
         arrange(guest);
         const QList<HistoryEntry> before = guest.main().history();
         EXPECT_EQ(guest.main().sprTopBar->backButtonVisible(), outcome == Outcome::GoesBack);
