@@ -15,6 +15,7 @@
 namespace tarvex {
 
 using namespace DbNames;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -169,12 +170,41 @@ void OfflineDb::setQueryLang(int lang, int ct)
     forEachRow(query, [&](const DbRow& row) { m_multilangNames << tableNameFromField(toText(row[name])); });
 }
 
+void OfflineDb::addJoinTextTableTo(SelectQuery& query, const QString& table)
+{
+    const QString texts = textTableOf(table);
+    const QString referenceColumn = idColumnOf(table);
+    const QString reference = Sql::column(texts, referenceColumn);
+    const QString id = Sql::column(table, FLD_Common_Id);
+    const QString language = Sql::equals(Sql::column(texts, idColumnOf(TBL_Lang)), m_queryLang);
+
+    const IdStorage storage = idStorage(texts, referenceColumn);
+    if (storage != IdStorage::Both) {
+        // The id takes the form of the references, and the "+" keeps SQLite from changing that back: comparing them in
+        // another form, it can neither use nor make an index, and would scan all the translations for each row.
+        const QString asStored = storage == IdStorage::Texts ? u"CAST(%1 AS TEXT)"_s.arg(id) : Sql::asInteger(id);
+        query.addJoinTable(texts, reference + " = +"_L1 + asStored + " AND "_L1 + language);
+        return;
+    }
+    // No one form finds both in an index. So the translations are read into a table of their own, which SQLite can
+    // index, with their references as numbers; a limit, even of none, keeps it from merging that into the statement.
+    SelectQuery translations(texts);
+    for (const QString& column : columnsOf(texts)) {
+        const bool isReference = column.compare(referenceColumn, Qt::CaseInsensitive) == 0;
+        const QString value = translations.column(column);
+        translations.selectAs(isReference ? Sql::asInteger(value) : value, column);
+    }
+    translations.addCondition(language);
+    translations.limit(-1);
+    query.addJoinQuery(translations, reference + " = "_L1 + id);
+}
+
 QString OfflineDb::joinLookupName(SelectQuery& query, const QString& table)
 {
     query.addJoinFieldDataTable(table);
     if (!isMultilang(table) && hasColumn(table, table))
         return Sql::column(table, table);
-    query.addJoinTextTableTo(table, m_queryLang);
+    addJoinTextTableTo(query, table);
     return Sql::column(textTableOf(table), textTableOf(table));
 }
 
@@ -184,7 +214,7 @@ QString OfflineDb::joinItemColumn(SelectQuery& query, const QString& column)
     const QString texts = textTableOf(query.table());
     if (!hasColumn(texts, column) || (!isMultilang(column) && hasColumn(query.table(), column)))
         return query.column(column);
-    query.addJoinTextTableTo(query.table(), m_queryLang);
+    addJoinTextTableTo(query, query.table());
     return Sql::column(texts, column);
 }
 
@@ -210,14 +240,32 @@ QJsonValue OfflineDb::getBaseLanguageString(const QString& table, int id, const 
     return m_baseLanguageTexts[statement.text].value(id);
 }
 
-bool OfflineDb::hasColumn(const QString& table, const QString& column)
+const QStringList& OfflineDb::columnsOf(const QString& table)
 {
     if (!m_columnsByTable.contains(table)) {
         QStringList columns;
         run({"SELECT name FROM pragma_table_info(?)", {table}}, [&](const DbRow& row) { columns << toText(row[0]); });
         m_columnsByTable.insert(table, columns);
     }
-    return m_columnsByTable[table].contains(column, Qt::CaseInsensitive);
+    return m_columnsByTable[table];
+}
+
+OfflineDb::IdStorage OfflineDb::idStorage(const QString& table, const QString& column)
+{
+    const QString key = Sql::column(table, column);
+    if (!m_idStorage.contains(key)) {
+        SelectQuery query(table);
+        query.distinct();
+        const int isText = query.select(u"typeof(%1) = 'text'"_s.arg(key));
+        // A text that reads as no id, such as an empty one, refers to nothing in either form.
+        query.addCondition(Sql::asInteger(key) + " > 0"_L1);
+        QSet<bool> forms;
+        forEachRow(query, [&](const DbRow& row) { forms << (toInt(row[isText]) == 1); });
+        m_idStorage.insert(key, forms.size() == 2      ? IdStorage::Both
+                                : forms.contains(true) ? IdStorage::Texts
+                                                       : IdStorage::Numbers);
+    }
+    return m_idStorage[key];
 }
 
 int OfflineDb::alternateBaseLanguage() const

@@ -53,6 +53,8 @@ public:
     /// For a look-up table, or a column of an item table.
     bool isMultilang(const QString& name) const { return m_multilangNames.contains(name); }
 
+    /// Joins the translations of \a table, the query's own or one that is joined, into the query language.
+    void addJoinTextTableTo(SelectQuery& query, const QString& table);
     /// Joins a look-up table to \a query, and returns the expression of its name in the query language.
     QString joinLookupName(SelectQuery& query, const QString& table);
     /// The expression of a column of the query's item table, whose translations are joined if it lies among them.
@@ -63,8 +65,17 @@ public:
     QJsonValue getBaseLanguageString(const QString& table, int id, const QString& column = {});
 
 private:
+    /// How the rows of a table store the ids of those to which they refer. SQLite takes a number and a text for two
+    /// different values, and a column without a type keeps each as it was written.
+    enum class IdStorage { Numbers, Texts, Both };
+
     void run(const Statement& statement, const std::function<void(const DbRow&)>& take);
-    bool hasColumn(const QString& table, const QString& column);
+    const QStringList& columnsOf(const QString& table);
+    bool hasColumn(const QString& table, const QString& column)
+    {
+        return columnsOf(table).contains(column, Qt::CaseInsensitive);
+    }
+    IdStorage idStorage(const QString& table, const QString& column);
     int alternateBaseLanguage() const;
 
     QString m_connectionName;
@@ -75,6 +86,8 @@ private:
 
     std::optional<CustomSettings> m_settings;
     QHash<QString, QStringList> m_columnsByTable;
+    /// By the column.
+    QHash<QString, IdStorage> m_idStorage;
     /// By the statement that read them. One by one, a long untranslated list would scan its table for every row.
     QHash<QString, QHash<int, QJsonValue>> m_baseLanguageTexts;
 };

@@ -8,19 +8,6 @@ namespace tarvex {
 using namespace DbNames;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-/// The condition that a row of \a table refers to the current row of \a owner. The id is given the form in which the
-/// references are stored: comparing texts as numbers, SQLite can neither use nor make an index, and would scan all of
-/// \a table for each row.
-QString refersTo(const QString& table, const QString& owner)
-{
-    return u"%1 = iif((SELECT typeof(%1) FROM %2 WHERE %1 NOT NULL) = 'text', CAST(%3 AS TEXT), %3)"_s.arg(
-        Sql::column(table, idColumnOf(owner)), Sql::name(table), Sql::column(owner, FLD_Common_Id));
-}
-
-} // namespace
-
 SelectQuery::SelectQuery(const QString& table)
     : m_table(table)
     , m_source(Sql::name(table))
@@ -31,7 +18,7 @@ SelectQuery SelectQuery::over(const SelectQuery& source)
     const Statement inner = source.statement();
     SelectQuery query(source.m_table);
     query.m_source = u"(%1) AS %2"_s.arg(inner.text, query.m_source);
-    query.m_values = inner.values;
+    query.m_sourceValues = inner.values;
     return query;
 }
 
@@ -109,22 +96,28 @@ void SelectQuery::addMultiFieldCriteria(const QString& fieldTable, const QList<i
 void SelectQuery::addJoinTable(const QString& table, const QString& condition, const QString& alias)
 {
     const QString source = alias.isEmpty() ? Sql::name(table) : Sql::name(table) + " AS "_L1 + Sql::name(alias);
+    addJoin(source, condition, {});
+}
+
+void SelectQuery::addJoinQuery(const SelectQuery& source, const QString& condition)
+{
+    const Statement inner = source.statement();
+    addJoin(u"(%1) AS %2"_s.arg(inner.text, Sql::name(source.m_table)), condition, inner.values);
+}
+
+void SelectQuery::addJoin(const QString& source, const QString& condition, const QVariantList& values)
+{
     const QString join = u" LEFT JOIN %1 ON %2"_s.arg(source, condition);
-    if (!m_joins.contains(join))
-        m_joins << join;
+    if (m_joins.contains(join))
+        return;
+    m_joins << join;
+    m_joinValues << values;
 }
 
 void SelectQuery::addJoinFieldDataTable(const QString& table)
 {
     if (table != m_table)
-        addJoinTable(table, Sql::column(table, FLD_Common_Id) + " = "_L1 + column(idColumnOf(table)));
-}
-
-void SelectQuery::addJoinTextTableTo(const QString& table, int lang)
-{
-    const QString texts = textTableOf(table);
-    addJoinTable(texts,
-                 refersTo(texts, table) + " AND "_L1 + Sql::equals(Sql::column(texts, idColumnOf(TBL_Lang)), lang));
+        addJoinTable(table, refersTo(column(idColumnOf(table)), table));
 }
 
 void SelectQuery::groupBy(const QString& expression, const QString& having)
@@ -146,7 +139,7 @@ Statement SelectQuery::statement() const
     text += m_grouping;
     if (!m_order.isEmpty())
         text += " ORDER BY "_L1 + m_order.join(", "_L1);
-    return {text + m_limit, m_values};
+    return {text + m_limit, m_sourceValues + m_joinValues + m_values};
 }
 
 QString idColumnOf(const QString& table)
@@ -167,6 +160,12 @@ QString relationTableOf(const QString& itemTable, const QString& table)
 QString tableNameFromField(const QString& column)
 {
     return column.startsWith(FLD_Common_IdPref) ? column.sliced(FLD_Common_IdPref.size()) : column;
+}
+
+QString refersTo(const QString& reference, const QString& table)
+{
+    // Compared with a number, an id that is stored as a text is read as one.
+    return Sql::column(table, FLD_Common_Id) + " = "_L1 + Sql::asInteger(reference);
 }
 
 } // namespace tarvex

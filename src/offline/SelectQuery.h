@@ -45,10 +45,10 @@ public:
 
     // All joins are left outer joins. Asking for one again adds nothing.
     void addJoinTable(const QString& table, const QString& condition, const QString& alias = {});
+    /// Joins the result of \a source, which goes by the name of its own table.
+    void addJoinQuery(const SelectQuery& source, const QString& condition);
     /// Joins the row of \a table to which the query's own table refers.
     void addJoinFieldDataTable(const QString& table);
-    /// Joins the translations of the query's own table or of one that is joined.
-    void addJoinTextTableTo(const QString& table, int lang);
 
     void groupBy(const QString& expression, const QString& having);
     /// Appends an ordering term.
@@ -58,6 +58,7 @@ public:
     Statement statement() const;
 
 private:
+    void addJoin(const QString& source, const QString& condition, const QVariantList& values);
     void addSubqueryCriteria(const QString& columnName, const QString& comparison, const SelectQuery& values);
 
     QString m_table;
@@ -68,6 +69,9 @@ private:
     QString m_grouping;
     QStringList m_order;
     QString m_limit;
+    // In the order of the statement's text.
+    QVariantList m_sourceValues;
+    QVariantList m_joinValues;
     QVariantList m_values;
     bool m_distinct = false;
 };
@@ -81,5 +85,8 @@ QString textTableOf(const QString& table);
 QString relationTableOf(const QString& itemTable, const QString& table);
 /// The table to which a column refers. Any other name stays as it is.
 QString tableNameFromField(const QString& column);
+/// The condition that \a reference holds the id of the current row of \a table, whichever way each of them stores it.
+/// SQLite still finds that row by its key.
+QString refersTo(const QString& reference, const QString& table);
 
 } // namespace tarvex

@@ -1,7 +1,10 @@
 #include "offline/SmallAccount.h"
 
 #include <QFile>
+#include <QMap>
 #include <QRandomGenerator>
+
+#include <sqlite3.h>
 
 namespace tarvex {
 namespace {
@@ -10,6 +13,46 @@ using BadInput = SmallAccount;
 INSTANTIATE_TEST_SUITE_P(Numbers, BadInput, testing::Values("NUMERIC"), [](const auto&) { return "NUMERIC"; });
 
 const QByteArray wines = "query=list&lang=2&ct=1";
+
+/// The statements that rebuild every table of the copy at \a filePath with columns that have no type, so that each
+/// value keeps the form in which it is stored, and that store the ids of every other row as texts.
+QString storingIdsBothWays(const QString& filePath)
+{
+    QMap<QString, QStringList> columnsByTable;
+    sqlite3* db = nullptr;
+    sqlite3_open(qUtf8Printable(filePath), &db);
+    const auto collect = [](void* columns, int, char** values, char**) {
+        (*static_cast<QMap<QString, QStringList>*>(columns))[values[0]] << values[1];
+        return 0;
+    };
+    sqlite3_exec(db,
+                 "SELECT m.name, p.name FROM sqlite_schema AS m, pragma_table_info(m.name) AS p "
+                 "WHERE m.type = 'table'",
+                 collect, &columnsByTable, nullptr);
+    sqlite3_close(db);
+
+    QString statements;
+    for (auto [table, columns] : columnsByTable.asKeyValueRange()) {
+        for (QString& column : columns) {
+            const bool isId = column == "ID" || column.startsWith("ID_");
+            column = QString(isId ? "iif(rowid % 2, +#, CAST(# AS TEXT)) AS #" : "+# AS #").replace('#', column);
+        }
+        statements += QString("CREATE TABLE stored AS SELECT %1 FROM %2 ORDER BY rowid; DROP TABLE %2; "
+                              "ALTER TABLE stored RENAME TO %2;\n")
+                          .arg(columns.join(", "), table);
+    }
+    return statements;
+}
+
+/// The answer with the closure of its item, whose id the page gives as it is stored, read as a number.
+QJsonObject closureAsNumber(QJsonObject answer)
+{
+    if (QJsonObject data = answer.value("data").toObject(); data.value("field5").isString()) {
+        data["field5"] = toInt(data["field5"]);
+        answer["data"] = data;
+    }
+    return answer;
+}
 
 TEST_P(BadInput, ABrokenFileGivesAnErrorAndIsLeftAlone)
 {
@@ -75,6 +118,28 @@ TEST_P(BadInput, ATranslationStoredTwiceRepeatsNoChoice)
     execute("INSERT INTO caldo_texto (ID_caldo, ID_idioma, nombre) VALUES (3, 1, 'Alba, stored again')");
     EXPECT_EQ(ask("query=item&lang=2&ct=1&id=3").value("data")["name"], "Alba")
         << "of a name in the base language, the first";
+}
+
+TEST_P(BadInput, IdsStoredAsNumbersAndAsTextsFindTheSameRows)
+{
+    const QByteArrayList requests{"query=type&lang=2",
+                                  "query=type&lang=2&invct=1",
+                                  wines + "&allcountries=1",
+                                  wines + "&tagid=1",
+                                  wines + "&pairing=1,2",
+                                  "query=item&lang=2&ct=1&id=1&hl=1",
+                                  "query=item&lang=2&ct=1&id=2",
+                                  "query=item&lang=2&ct=1&id=3",
+                                  "query=list&lang=en&ct=99&type=1",
+                                  "query=item&lang=2&ct=99&id=1",
+                                  "query=menutype&lang=2"};
+    QList<QJsonObject> sound;
+    for (const QByteArray& request : requests)
+        sound << ask(request);
+
+    execute(storingIdsBothWays(filePath()));
+    for (qsizetype i = 0; i < requests.size(); ++i)
+        EXPECT_EQ(closureAsNumber(ask(requests[i])), sound[i]) << requests[i].constData();
 }
 
 TEST_P(BadInput, NamesFromTheCopyCannotChangeAStatement)

@@ -60,7 +60,7 @@ CategoryTree::Leaves CategoryTree::readLeaves() const
     QString countryName = "NULL";
     const auto orderByCountry = [&] {
         countryName = m_gen.db.joinLookupName(query, TBL_Country);
-        countryId = Sql::column(TBL_Country, FLD_Common_Id);
+        countryId = Sql::asInteger(Sql::column(TBL_Country, FLD_Common_Id));
         continentCode = Sql::asInteger(Sql::column(TBL_Country, FLD_Country_ContinentCode));
         for (const QString& term : {continentCode, countryName, countryId})
             query.orderBy(term);
@@ -97,16 +97,15 @@ QList<CategoryTree::TagUse> CategoryTree::readTags() const
 {
     const QString relation = relationTableOf(m_category.table, TBL_Tag);
     SelectQuery items = offeredItems();
-    items.addJoinTable(relation,
-                       Sql::column(relation, idColumnOf(m_category.table)) + " = " + items.column(FLD_Common_Id));
+    items.addJoinTable(relation, refersTo(Sql::column(relation, idColumnOf(m_category.table)), m_category.table));
     const QString tagOfItem = Sql::column(relation, idColumnOf(TBL_Tag));
     items.addCondition(Sql::asInteger(tagOfItem) + " > 0");
     items.select(tagOfItem);
 
     SelectQuery query = SelectQuery::over(items);
     query.addJoinFieldDataTable(TBL_Tag);
-    query.addJoinTextTableTo(TBL_Tag, m_gen.db.queryLang());
-    const QString tagId = Sql::column(TBL_Tag, FLD_Common_Id);
+    m_gen.db.addJoinTextTableTo(query, TBL_Tag);
+    const QString tagId = Sql::asInteger(Sql::column(TBL_Tag, FLD_Common_Id));
     const QString tagName = Sql::column(textTableOf(TBL_Tag), textTableOf(TBL_Tag));
     query.addCondition(tagId + " > 0");
     query.addCondition(Sql::asInteger(Sql::column(TBL_Tag, FLD_Tag_Hidden)) + " IS NOT 1");

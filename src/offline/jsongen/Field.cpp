@@ -41,14 +41,14 @@ QList<Field> readFields(const JsonGen& gen, FieldOrder order)
 {
     SelectQuery query(TBL_Field);
     query.addQueryCriteria(idColumnOf(TBL_Categ), gen.category.id);
-    query.addJoinTextTableTo(TBL_Field, gen.db.queryLang());
+    gen.db.addJoinTextTableTo(query, TBL_Field);
     if (order == FieldOrder::List) {
         query.orderBy(Sql::asNumber(query.column(FLD_Field_Public_List_Order)));
     } else {
         query.orderBy(Sql::asNumber(query.column(FLD_Field_Record_Tabs_Order)));
         query.orderBy(Sql::asNumber(query.column(FLD_Field_Record_Data_Order)));
     }
-    query.orderBy(query.column(FLD_Common_Id));
+    query.orderBy(Sql::asInteger(query.column(FLD_Common_Id)));
 
     const int id = query.selectColumn(FLD_Common_Id);
     const int column = query.selectColumn(TBL_Field);
@@ -126,7 +126,7 @@ QHash<int, ChosenValues> readChosenValues(const JsonGen& gen, const Field& field
     const int id = query.select(Sql::column(field.name(), FLD_Common_Id));
     const int item = query.selectColumn(itemColumn);
     addLookupCategoryCriteria(gen, query, field);
-    query.orderBy(query.column(FLD_Common_Id));
+    query.orderBy(Sql::asInteger(query.column(FLD_Common_Id)));
 
     QHash<int, ChosenValues> valuesByItem;
     gen.db.forEachRow(query, [&](const DbRow& row) {

@@ -113,7 +113,7 @@ QList<FilterFields::Option> FilterFields::multiSelectionOptions(const Field& fie
     addLookupCategoryCriteria(m_gen, query, field);
     const QString name = m_gen.db.joinLookupName(query, table);
     query.orderBy(name);
-    query.orderBy(query.column(FLD_Common_Id));
+    query.orderBy(Sql::asInteger(query.column(FLD_Common_Id)));
     const int id = query.selectColumn(FLD_Common_Id);
     const int text = query.select(name);
     const bool dishFeatures = table == TBL_Menu_Feature;

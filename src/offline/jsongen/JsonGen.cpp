@@ -91,7 +91,7 @@ QString JsonGen::orderByType(SelectQuery& items, const QString& typeTable) const
     QString name = db.joinLookupName(items, typeTable);
     items.orderBy(Sql::orderNullAtTheEnd(Sql::column(typeTable, FLD_Common_Order)));
     items.orderBy(name);
-    items.orderBy(Sql::column(typeTable, FLD_Common_Id));
+    items.orderBy(Sql::asInteger(Sql::column(typeTable, FLD_Common_Id)));
     return name;
 }
 

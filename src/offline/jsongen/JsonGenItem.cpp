@@ -190,10 +190,12 @@ QString ItemAnswer::joinValue(SelectQuery& query, const Field& field) const
     if (field.type != FieldType::LongText || field.dependsOn <= 0 || master == m_fields.end())
         return joinFieldValue(m_gen, query, field);
 
-    // A text about the article's producer, say, lies in a table of the field's name. That may be joined already.
+    // A text about the article's producer, say, lies in a table of the field's name. That may be joined already. Both
+    // sides hold a reference, each in either form, and for one article nothing needs an index.
     const QString alias = "about_" + field.column;
     query.addJoinTable(field.column,
-                       Sql::column(alias, master->column) + " = " + query.column(master->column) + " AND "
+                       Sql::asInteger(Sql::column(alias, master->column)) + " = "
+                           + Sql::asInteger(query.column(master->column)) + " AND "
                            + Sql::equals(Sql::column(alias, idColumnOf(TBL_Lang)), m_gen.db.queryLang()),
                        alias);
     return Sql::column(alias, field.column);

@@ -38,7 +38,7 @@ QJsonObject jsonGenType(const JsonGen& gen)
     SelectQuery query(TBL_Categ);
     query.distinct();
     query.addQueryCriteria(FLD_Common_Active, 1);
-    query.addJoinTextTableTo(TBL_Categ, gen.db.queryLang());
+    gen.db.addJoinTextTableTo(query, TBL_Categ);
     query.orderBy(Sql::asNumber(query.column(FLD_Common_Order)));
     const int id = query.selectColumn(FLD_Common_Id);
     const int name = query.select(Sql::column(textTableOf(TBL_Categ), textTableOf(TBL_Categ)));

@@ -24,7 +24,7 @@ void addListOrder(const ListRequest& list, SelectQuery& items, const QString& na
     items.orderBy(name);
     if (list.category.id == CategoryId::Wine)
         items.orderBy(Sql::asNumber(items.column(FLD_Wine_Vintage)));
-    items.orderBy(items.column(FLD_Common_Id));
+    items.orderBy(Sql::asInteger(items.column(FLD_Common_Id)));
 }
 
 } // namespace
