@@ -19,7 +19,22 @@ bool isWholeListOfOne(const QJsonObject& list, const FormFields& fields)
 
 } // namespace
 
-OfflineAnswer dataAnswer(const Account& account, const FormFields& fields)
+void MenuTypePictures::keep(QJsonObject& answer, const QString& language)
+{
+    QHash<int, QJsonValue>& thumbnails = m_thumbnails[language];
+    QJsonArray types = answer.value("type_items").toArray();
+    for (QJsonValueRef type : types) {
+        QJsonObject entry = type.toObject();
+        const int id = entry.value("id").toInt();
+        if (!thumbnails.contains(id))
+            thumbnails.insert(id, entry.value("image"));
+        entry["image"] = thumbnails[id];
+        type = entry;
+    }
+    answer["type_items"] = types;
+}
+
+OfflineAnswer dataAnswer(const Account& account, const FormFields& fields, MenuTypePictures& pictures)
 {
     QJsonObject texts;
     const ContentTexts lookUp{
@@ -38,12 +53,14 @@ OfflineAnswer dataAnswer(const Account& account, const FormFields& fields)
         json.insert("uistrings", texts);
     else if (query == "list" && isWholeListOfOne(json, fields))
         json.insert("singleitemid", json.value("items")[0]["id"]);
+    else if (query == "menutype")
+        pictures.keep(json, fields.value("lang"));
     return answer;
 }
 
-QByteArray menuTypeSheet(const Account& account, const FormFields& fields)
+QByteArray menuTypeSheet(const Account& account, const FormFields& fields, MenuTypePictures& pictures)
 {
-    const auto types = dataAnswer(account, FormFields(fields).set("query", "menutype")).json;
+    const auto types = dataAnswer(account, FormFields(fields).set("query", "menutype"), pictures).json;
     if (!types)
         return {};
     constexpr int quality = 92;

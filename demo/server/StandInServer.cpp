@@ -47,9 +47,9 @@ Response StandInServer::handle(const Request& request)
     if (path == Settings::assetsScript)
         return jsonResponse(assetsAnswer(m_account, request.fields));
     if (path == Settings::jsonScript)
-        return dataResponse(dataAnswer(m_account, request.fields));
+        return dataResponse(dataAnswer(m_account, request.fields, m_menuTypePictures));
     if (path == Settings::menuTypeSpritesheetScript)
-        return sheetResponse(menuTypeSheet(m_account, request.fields));
+        return sheetResponse(menuTypeSheet(m_account, request.fields, m_menuTypePictures));
     if (path == Settings::ajaxScript)
         return textResponse(staffReply(m_account, request.fields));
     if (path == Settings::apiScript)

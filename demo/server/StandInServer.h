@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Account.h"
+#include "server/DataAnswers.h"
 #include "server/Http.h"
 
 namespace tarvex::demo {
@@ -17,6 +18,7 @@ private:
     Response file(const QString& path) const;
 
     Account m_account;
+    MenuTypePictures m_menuTypePictures;
 };
 
 } // namespace tarvex::demo

@@ -1,5 +1,6 @@
 #include "demo/ServedAccount.h"
 #include "server/WorkingCopy.h"
+#include "spritegen/MenuTypeSheetLayout.h"
 
 #include <QCryptographicHash>
 #include <QImage>
@@ -68,6 +69,36 @@ TEST_F(DataServer, PaintsTheMenuTypeSheet)
     ASSERT_EQ(sheet.size(), QSize(1024, 1024));
     EXPECT_EQ(sheet.pixelColor(700, 300), Qt::white) << "the sixth tile";
     EXPECT_EQ(sheet.pixelColor(420, 300), Qt::black);
+}
+
+TEST_F(DataServer, PicturesEachMenuTypeByTheSameDishAllThroughARun)
+{
+    // Each dish has a thumbnail of its own hue, so that a tile shows which dish pictures its type.
+    constexpr int dishes = 30;
+    const auto hueOf = [](int dish) { return 360 * dish / (dishes + 1); };
+    for (int dish = 1; dish <= dishes; ++dish) {
+        QImage thumbnail(564, 400, QImage::Format_RGB32);
+        thumbnail.fill(QColor::fromHsv(hueOf(dish), 255, 255));
+        const QString file = QString("local/images/ct99/tn/%1.jpg").arg(dish);
+        write(file);
+        ASSERT_TRUE(thumbnail.save(path(file)));
+    }
+
+    const QJsonValue types = query("query=menutype&lang=1")["type_items"];
+    const QByteArray sheet = request("menutype_spritesheet.php", "lang=1").body;
+    for (int again = 0; again < 3; ++again) {
+        EXPECT_EQ(request("menutype_spritesheet.php", "lang=1").body, sheet);
+        EXPECT_EQ(query("query=menutype&lang=1")["type_items"], types);
+    }
+
+    const QImage picture = QImage::fromData(sheet);
+    const auto layout = MenuTypeSheetLayout::forTypeCount(types.toArray().size());
+    ASSERT_TRUE(layout);
+    for (int position = 0; const QJsonObject& type : records(types)) {
+        const int dish = QFileInfo(type["image"].toString()).baseName().toInt();
+        const QColor tile = picture.pixelColor(layout->tile(position++).center());
+        EXPECT_NEAR(tile.hue(), hueOf(dish), 3) << "the tile of " << type["text"].toString().toStdString();
+    }
 }
 
 TEST_F(DataServer, ServesOnlyThePublishedFolders)
