@@ -34,9 +34,9 @@ void Figures::atLeast(const QString& name, double measured, double limit, const 
     judge(name, amount(measured, unit), "at least" + amount(limit, unit), measured >= limit);
 }
 
-void Figures::note(const QString& name, double measured, const QString& unit)
+void Figures::note(const QString& name, double measured, const QString& unit, const QString& remark)
 {
-    print({}, name, amount(measured, unit), {});
+    print({}, name, amount(measured, unit), remark);
 }
 
 int Figures::exitCode() const

@@ -12,8 +12,8 @@ class Figures {
 public:
     void atMost(const QString& name, double measured, double limit, const QString& unit = {});
     void atLeast(const QString& name, double measured, double limit, const QString& unit = {});
-    /// A figure without a limit, which helps to read the others.
-    void note(const QString& name, double measured, const QString& unit = {});
+    /// A figure without a limit, which helps to read the others. \a remark stands where a limit would.
+    void note(const QString& name, double measured, const QString& unit = {}, const QString& remark = {});
 
     /// For main() to return: not 0 once a figure was missed.
     int exitCode() const;

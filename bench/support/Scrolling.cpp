@@ -57,9 +57,14 @@ QList<double> scrolledFrameTimes(const QList<ScrolledView>& views, const Route& 
 }
 
 BareView::BareView(Kind kind, const QVariantList& rows, QQuickItem* parent)
-    : m_kind(kind)
+    : BareView(QUrl(kind == Kind::List ? "qrc:/BareList.qml" : "qrc:/BareGrid.qml"),
+               kind == Kind::List ? Qt::Vertical : Qt::Horizontal, rows, parent)
+{}
+
+BareView::BareView(const QUrl& address, Qt::Orientation orientation, const QVariantList& rows, QQuickItem* parent)
+    : m_orientation(orientation)
 {
-    QQmlComponent component(&m_engine, QUrl(kind == Kind::List ? "qrc:/BareList.qml" : "qrc:/BareGrid.qml"));
+    QQmlComponent component(&m_engine, address);
     m_view.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"model", rows}})));
     if (!m_view)
         qFatal("%s", qPrintable(component.errorString()));
@@ -68,8 +73,11 @@ BareView::BareView(Kind kind, const QVariantList& rows, QQuickItem* parent)
 
 ScrolledView BareView::scrolled() const
 {
-    const char* axis = m_kind == Kind::List ? "contentY" : "contentX";
-    return {m_view.get(), [this, axis](double position) { m_view->setProperty(axis, position); }};
+    const bool vertical = m_orientation == Qt::Vertical;
+    const char* axis = vertical ? "contentY" : "contentX";
+    const double start = m_view->property(vertical ? "originY" : "originX").toDouble()
+                         - m_view->property(vertical ? "topMargin" : "leftMargin").toDouble();
+    return {m_view.get(), [this, axis, start](double position) { m_view->setProperty(axis, start + position); }};
 }
 
 } // namespace tarvex::bench

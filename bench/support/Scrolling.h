@@ -23,18 +23,22 @@ struct Route {
 /// same load, and the frames that bring in a row count with those that only draw. Needs the basic render loop.
 QList<double> scrolledFrameTimes(const QList<ScrolledView>& views, const Route& route);
 
-/// The yardstick: the least that a list of drinks or a grid of dishes could be.
+/// A yardstick: a view of Qt Quick's own, with none of the application's code.
 class BareView {
 public:
     enum class Kind { List, Grid };
 
-    /// Each of \a rows is a map of "image", "name", "price" and, in a list, "facts".
+    /// The least that a list of drinks or a grid of dishes could be. Each of \a rows is a map of "image", "name",
+    /// "price" and, in a list, "facts".
     BareView(Kind kind, const QVariantList& rows, QQuickItem* parent);
+    /// The view that the QML file at \a address makes, of \a rows.
+    BareView(const QUrl& address, Qt::Orientation orientation, const QVariantList& rows, QQuickItem* parent);
 
+    /// Scrolled from the start of its content, as a touch list is.
     ScrolledView scrolled() const;
 
 private:
-    const Kind m_kind;
+    const Qt::Orientation m_orientation;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickItem> m_view;
 };
