@@ -188,8 +188,11 @@ void OfflineDb::addJoinTextTableTo(SelectQuery& query, const QString& table)
     }
     // No one form finds both in an index. So the translations are read into a table of their own, which SQLite can
     // index, with their references as numbers; a limit, even of none, keeps it from merging that into the statement.
+    // A column whose name no statement can hold is left behind.
     SelectQuery translations(texts);
     for (const QString& column : columnsOf(texts)) {
+        if (!Sql::isName(column))
+            continue;
         const bool isReference = column.compare(referenceColumn, Qt::CaseInsensitive) == 0;
         const QString value = translations.column(column);
         translations.selectAs(isReference ? Sql::asInteger(value) : value, column);

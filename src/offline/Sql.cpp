@@ -8,10 +8,15 @@ namespace tarvex::Sql {
 
 using namespace Qt::StringLiterals;
 
-QString name(const QString& identifier)
+bool isName(const QString& identifier)
 {
     const auto isWordCharacter = [](QChar character) { return character.isLetterOrNumber() || character == u'_'; };
-    if (identifier.isEmpty() || identifier.front().isDigit() || !std::ranges::all_of(identifier, isWordCharacter))
+    return !identifier.isEmpty() && !identifier.front().isDigit() && std::ranges::all_of(identifier, isWordCharacter);
+}
+
+QString name(const QString& identifier)
+{
+    if (!isName(identifier))
         throw OfflineError{u"Not a table or column name: \"%1\""_s.arg(identifier)};
     // Not double quotes: SQLite would take an unknown name in those for a text.
     return u'`' + identifier + u'`';

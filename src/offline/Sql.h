@@ -8,6 +8,8 @@
 /// ordered as a number goes through one of the readers below.
 namespace tarvex::Sql {
 
+/// A plain identifier: letters, digits and underscores, not beginning with a digit.
+bool isName(const QString& identifier);
 /// A table or column name, quoted. Names also come out of the data base, so anything but a plain identifier throws.
 QString name(const QString& identifier);
 QString column(const QString& table, const QString& identifier);

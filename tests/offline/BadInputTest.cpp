@@ -137,7 +137,8 @@ TEST_P(BadInput, IdsStoredAsNumbersAndAsTextsFindTheSameRows)
     for (const QByteArray& request : requests)
         sound << ask(request);
 
-    execute(storingIdsBothWays(filePath()));
+    // Beside a column whose name no statement may hold, which the engine never asks for.
+    execute(storingIdsBothWays(filePath()) + "ALTER TABLE caldo_texto ADD COLUMN `fecha-alta`;");
     for (qsizetype i = 0; i < requests.size(); ++i)
         EXPECT_EQ(closureAsNumber(ask(requests[i])), sound[i]) << requests[i].constData();
 }
