@@ -21,6 +21,8 @@ bool isWholeListOfOne(const QJsonObject& list, const FormFields& fields)
 
 void MenuTypePictures::keep(QJsonObject& answer, const QString& language)
 {
+    if (!answer.value("type_items").isArray())
+        return;
     QHash<int, QJsonValue>& thumbnails = m_thumbnails[language];
     QJsonArray types = answer.value("type_items").toArray();
     for (QJsonValueRef type : types) {
