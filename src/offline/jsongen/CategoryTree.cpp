@@ -99,6 +99,8 @@ QList<CategoryTree::TagUse> CategoryTree::readTags() const
     SelectQuery items = offeredItems();
     items.addJoinTable(relation, refersTo(Sql::column(relation, idColumnOf(m_category.table)), m_category.table));
     const QString tagOfItem = Sql::column(relation, idColumnOf(TBL_Tag));
+    // Besides its meaning, the condition lets SQLite begin from the relation, whose references no index can serve
+    // while they are read as numbers.
     items.addCondition(Sql::asInteger(tagOfItem) + " > 0");
     items.select(tagOfItem);
 
