@@ -9,6 +9,7 @@
 #include "offline/OfflineAnswers.h"
 #include "shell/Debug.h"
 #include "shell/GenericScreen.h"
+#include "shell/OfflineFiles.h"
 
 #include <QCursor>
 #include <QNetworkAccessManager>
@@ -101,6 +102,7 @@ void Main::start()
 void Main::startApplication()
 {
     loadSettings();
+    tidyOfflineCopy();
     if (!Storage::resolveFile(Settings::localDefaultFile))
         return switchToScreen(Screens::Splash, Steps::splashAssets);
 
@@ -135,6 +137,20 @@ void Main::updateSettings(const QJsonObject& changes, QObject* owner, std::funct
         owner, done ? std::move(done) : [](bool) {});
 }
 
+void Main::forgetOfflineCopy(QObject* owner, std::function<void(bool written)> done)
+{
+    const QJsonObject noCopy{{"offlinemode", false}, {"offlinedata", false}, {"offlinelastupdate", QJsonValue::Null}};
+    // Offline mode follows the file also when the owner has closed before the write is over.
+    updateSettings(noCopy, this, [this, owner = Live<>(owner), done = std::move(done)](bool written) {
+        if (written) {
+            Settings::offlineMode = false;
+            offlineDbClose();
+        }
+        if (owner && done)
+            done(written);
+    });
+}
+
 QJsonValue Main::localSetting(const QString& key) const
 {
     return localAppSettings ? localAppSettings->value(key) : QJsonValue(QJsonValue::Undefined);
@@ -152,8 +168,7 @@ void Main::offlineDbInit()
 {
     if (m_db)
         return;
-    const auto file = Storage::resolveFile(Settings::dataPath + u'/' + Settings::sqliteFile, Storage::Purpose::Write);
-    m_db = std::make_unique<OfflineDb>(*file, toInt(localSetting("offlinebaselanguage")));
+    m_db = std::make_unique<OfflineDb>(OfflineFiles::dataBase(), toInt(localSetting("offlinebaselanguage")));
 }
 
 void Main::offlineDbClose()
@@ -205,6 +220,21 @@ void Main::loadSettings()
     Settings::offlineMode = localSetting("offlinemode").toBool();
     if (const int themeNum = toInt(localSetting("themenum")); themeNum != 0)
         Settings::themeNum = Theme::validThemeNum(themeNum);
+}
+
+void Main::tidyOfflineCopy()
+{
+    const bool claimed = localSetting("offlinedata").toBool();
+    if (!localAppSettings || (claimed && OfflineFiles::hasDataBase()))
+        return;
+    // What a deletion or a download has left unfinished is no copy. The settings stop claiming it, and it goes before
+    // a guest can meet it; the content texts and the base language stay, as after a deletion.
+    if (claimed || Settings::offlineMode) {
+        Settings::offlineMode = false;
+        offlineDbClose();
+        forgetOfflineCopy(this);
+    }
+    OfflineFiles::remove();
 }
 
 void Main::fitStage()

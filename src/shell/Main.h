@@ -70,6 +70,8 @@ public:
     void updateSettings(const QJsonObject& changes, QObject* owner, std::function<void(bool written)> done = {});
     /// A member of the settings file. Undefined when it or the file is missing.
     QJsonValue localSetting(const QString& key) const;
+    /// Makes the settings say that there is no offline copy, and switches offline mode off once they are written.
+    void forgetOfflineCopy(QObject* owner, std::function<void(bool written)> done = {});
     /// Installs the offline content texts of a language, when there are any.
     void loadLang(const QString& langCode);
     void offlineDbInit();
@@ -149,6 +151,7 @@ public:
 private:
     void listenToRuntime();
     void loadSettings();
+    void tidyOfflineCopy();
     void fitStage();
 
     void leaveScreen(std::optional<LoadOverlay::Mode> overlay, const Callback& leave);

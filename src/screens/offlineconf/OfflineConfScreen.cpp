@@ -2,6 +2,7 @@
 
 #include "base/Background.h"
 #include "base/Json.h"
+#include "base/Storage.h"
 #include "base/Text.h"
 #include "config/UIStrings.h"
 #include "controls/ProgressBar.h"
@@ -11,7 +12,10 @@
 #include "display/Tween.h"
 #include "net/AssetDownloader.h"
 #include "screens/offlineconf/OfflineCopy.h"
+#include "shell/OfflineFiles.h"
 #include "shell/Util.h"
+
+#include <QDir>
 #include <QFile>
 
 namespace tarvex {
@@ -126,13 +130,24 @@ void OfflineConfScreen::askBeforeDeleting()
 void OfflineConfScreen::deleteCopy()
 {
     main.offlineDbClose();
-    runInBackground(step(), OfflineCopy::remove, [this](bool removed) {
-        main.sprLoadScreen->hideLoading(TopBar::Mode::OnlyBack);
-        if (removed)
-            saveOfflineMode({{"offlinemode", false}, {"offlinedata", false}, {"offlinelastupdate", QJsonValue::Null}});
-        else
-            showWriteError();
+    // The settings let go of the copy before any of it goes, so that they never claim one that is not whole, wherever
+    // the deletion is cut short; a start removes what it left. Without "local" there is nothing to delete, and they
+    // let go all the same.
+    const bool hasCopy = QDir(Storage::directory()).exists(Settings::localRoot);
+    main.forgetOfflineCopy(step(), [this, hasCopy](bool written) {
+        if (!written)
+            return showDeleted(false);
+        runInBackground(step(), OfflineFiles::remove,
+                        [this, hasCopy](bool removed) { showDeleted(hasCopy && removed); });
     });
+}
+
+void OfflineConfScreen::showDeleted(bool deleted)
+{
+    showSettings();
+    main.sprLoadScreen->hideLoading(TopBar::Mode::OnlyBack);
+    if (!deleted)
+        showWriteError();
 }
 
 void OfflineConfScreen::saveOfflineMode(const QJsonObject& changes)

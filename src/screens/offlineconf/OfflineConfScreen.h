@@ -32,6 +32,8 @@ private:
     void screen_offlineconf_enabled();
     void askBeforeDeleting();
     void deleteCopy();
+    /// With the write-error box when \a deleted is false.
+    void showDeleted(bool deleted);
     void saveOfflineMode(const QJsonObject& changes);
 
     // The process

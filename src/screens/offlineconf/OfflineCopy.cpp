@@ -5,7 +5,6 @@
 #include "config/SettingsFiles.h"
 #include "net/AssetDownloader.h"
 
-#include <QDir>
 #include <QSet>
 
 namespace tarvex::OfflineCopy {
@@ -54,15 +53,6 @@ QStringList obsoleteFiles(const QJsonObject& package)
 bool writeContentTexts(const QJsonObject& package)
 {
     return Storage::writeFile(Settings::localLocStringsFile, compactJson(package["uistrings"].toObject()));
-}
-
-bool remove()
-{
-    const QDir storage(Storage::directory());
-    const bool hasWebFiles = storage.exists(Settings::olWebRoot + u'/' + Settings::olPublicDir);
-    if (hasWebFiles && !QDir(storage.filePath(Settings::olWebRoot)).removeRecursively())
-        return false;
-    return storage.exists(Settings::localRoot) && QDir(storage.filePath(Settings::localRoot)).removeRecursively();
 }
 
 } // namespace tarvex::OfflineCopy

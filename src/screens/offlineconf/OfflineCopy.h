@@ -21,8 +21,4 @@ QStringList obsoleteFiles(const QJsonObject& package);
 
 bool writeContentTexts(const QJsonObject& package);
 
-/// Deletes the data base, the pictures and the web files. False when there is no copy or some of it stays. Safe on any
-/// thread.
-bool remove();
-
 } // namespace tarvex::OfflineCopy

@@ -22,6 +22,14 @@ QJsonObject savedSettings(const Guest& guest)
     return parseJsonObject(guest.readFile("tq_settings.json")).value();
 }
 
+/// The settings as a deletion leaves them.
+QJsonObject withoutCopy(QJsonObject settings)
+{
+    settings["offlinemode"] = settings["offlinedata"] = false;
+    settings["offlinelastupdate"] = QJsonValue::Null;
+    return settings;
+}
+
 void listFiles(Guest& guest, const QJsonArray& downloads, const QJsonArray& deletions = {})
 {
     guest.server.patch("api.php", [=](QJsonObject& package) {
@@ -170,14 +178,70 @@ TEST(OfflineSetUp, TheSwitchKeepsTheCopyAndAFailedWriteOrDeletionLeavesBackOnOff
     EXPECT_TRUE(guest.pressPart("btnSwitch").sees("Offline mode: Enabled"));
     EXPECT_TRUE(Settings::offlineMode);
 
-    QDir(guest.filePath("local")).removeRecursively();
-    EXPECT_TRUE(guest.press("Delete data").press("Yes").sees("Error when saving data"));
-    EXPECT_TRUE(guest.press("OK").sees("Go back"));
-
+    const QByteArray settings = guest.readFile("tq_settings.json");
     blockFile(guest, "tq_settings.json");
     EXPECT_TRUE(guest.pressPart("btnSwitch").sees("Error when saving data"));
     EXPECT_TRUE(Settings::offlineMode);
-    EXPECT_EQ(guest.press("OK").back().screen(), Screens::Splash);
+    EXPECT_TRUE(guest.press("OK").sees("Go back"));
+
+    // Without "local" there is nothing to delete, yet the settings let go of the copy, so that it can be downloaded
+    // again.
+    QDir(guest.filePath("tq_settings.json")).removeRecursively();
+    guest.writeFile("tq_settings.json", settings);
+    QDir(guest.filePath("local")).removeRecursively();
+    EXPECT_TRUE(guest.pressPart("btnSwitch").press("Delete data").press("Yes").sees("Error when saving data"));
+    EXPECT_TRUE(guest.press("OK").sees("Go back"));
+    EXPECT_EQ(savedSettings(guest)["offlinedata"], false);
+    EXPECT_FALSE(guest.hasFile("www"));
+    EXPECT_TRUE(guest.pressPart("btnSwitch").sees("a download of"));
+    EXPECT_EQ(guest.press("Cancel").back().screen(), Screens::Splash);
+}
+
+TEST(OfflineSetUp, ADeletionWhoseSettingsCannotBeWrittenKeepsTheCopy)
+{
+    Guest guest({.offline = true});
+    openOfflineSetUp(guest);
+    blockFile(guest, "tq_settings.json");
+    EXPECT_TRUE(guest.press("Delete data").press("Yes").sees("Error when saving data"));
+    for (const QString& path : {database, picture, QString("www/public")})
+        EXPECT_TRUE(guest.hasFile(path)) << path.toStdString();
+}
+
+TEST(OfflineSetUp, AStartAfterADeletionCutShortRemovesWhatItLeftAndServesGuestsOnline)
+{
+    const struct {
+        const char* state;
+        bool settingsWritten;
+        QStringList gone;
+    } cases[] = {
+        {"the settings still claim the copy, of which an empty \"local\" is left",
+         false,
+         {"www", "local/data", "local/images"}},
+        {"the settings still claim the copy, of which some pictures are left", false, {database, otherPicture}},
+        {"the settings have let go, and the copy is still there", true, {}},
+    };
+    for (const auto& [state, settingsWritten, gone] : cases) {
+        SCOPED_TRACE(state);
+        Guest guest({.offline = true});
+        for (const QString& path : gone) {
+            if (!QFile::remove(guest.filePath(path)))
+                QDir(guest.filePath(path)).removeRecursively();
+        }
+        const QJsonObject settings = savedSettings(guest);
+        if (settingsWritten)
+            guest.writeFile("tq_settings.json", compactJson(withoutCopy(settings)));
+
+        EXPECT_TRUE(guest.start().chooseLanguage("English").isReady());
+        EXPECT_THAT(guest.server.requests("query=type"), testing::SizeIs(1));
+        EXPECT_FALSE(Settings::offlineMode);
+        EXPECT_EQ(savedSettings(guest), withoutCopy(settings));
+        EXPECT_FALSE(guest.hasFile("local") || guest.hasFile("www"));
+        EXPECT_TRUE(guest.hasFile("tq_locstrings.json"));
+
+        guest.home().openOptions().press("Offline mode");
+        EXPECT_EQ(guest.textOf("txtLastUpd"), "--");
+        EXPECT_TRUE(guest.pressPart("btnSwitch").sees("a download of"));
+    }
 }
 
 } // namespace tarvex::test

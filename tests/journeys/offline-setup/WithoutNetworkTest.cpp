@@ -34,7 +34,10 @@ TEST(WithoutNetwork, ADownloadedCopyServesEveryGuestScreenUntilItIsUpdatedAndDel
     guest.home().openOptions().press("Offline mode").press("Delete data").press("Yes");
     EXPECT_TRUE(guest.sees("Offline mode: Disabled"));
     EXPECT_FALSE(guest.hasFile("local") || guest.hasFile("www"));
-    EXPECT_TRUE(parseJsonObject(guest.readFile("tq_settings.json"))->value("offlinelastupdate").isNull());
+    EXPECT_TRUE(guest.hasFile("tq_locstrings.json"));
+    const QJsonObject settings = parseJsonObject(guest.readFile("tq_settings.json")).value();
+    EXPECT_TRUE(settings["offlinelastupdate"].isNull());
+    EXPECT_EQ(settings["offlinebaselanguage"], 1);
     EXPECT_TRUE(guest.back().pressPart("mcClose").chooseLanguage("English").isReady());
     EXPECT_THAT(guest.server.requests("query=type"), testing::SizeIs(1));
 }
