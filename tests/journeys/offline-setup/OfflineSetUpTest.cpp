@@ -244,4 +244,23 @@ TEST(OfflineSetUp, AStartAfterADeletionCutShortRemovesWhatItLeftAndServesGuestsO
     }
 }
 
+TEST(OfflineSetUp, AnUpdateNeverReportsSuccessOnACopyWithoutItsDataBase)
+{
+    for (const bool alreadyGone : {false, true}) {
+        SCOPED_TRACE(alreadyGone ? "the data base has gone before the update" : "the package deletes the data base");
+        Guest guest({.offline = true});
+        const QJsonObject settings = savedSettings(guest);
+        listFiles(guest, {picture}, {database});
+        openOfflineSetUp(guest);
+        if (alreadyGone)
+            guest.removeFile(database);
+
+        EXPECT_TRUE(guest.press("Update data").press("Continue").sees("Download error"));
+        EXPECT_EQ(guest.press("OK").screen(), Screens::Home);
+        EXPECT_EQ(Settings::offlineMode, !alreadyGone);
+        EXPECT_EQ(guest.hasFile(database), !alreadyGone);
+        EXPECT_EQ(savedSettings(guest), alreadyGone ? withoutCopy(settings) : settings);
+    }
+}
+
 } // namespace tarvex::test
