@@ -18,6 +18,66 @@ namespace {
 
 constexpr QPoint splashContinue{504, 564};
 constexpr QPoint boxContinue{764, 480};
+constexpr QPoint homeScreen{600, 400};
+constexpr QPoint offlineModeButton{654, 564};
+constexpr QPoint deleteDataButton{802, 573};
+constexpr QPoint boxYes{778, 482};
+
+void click(QPoint point)
+{
+    QProcess::execute("xdotool", {"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
+}
+
+/// Whether process \a pid has a file open whose path passes \a test.
+bool holdsOpen(pid_t pid, const std::function<bool(const std::filesystem::path&)>& test)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        if (test(std::filesystem::read_symlink(entry, error)))
+            return true;
+    }
+    return false;
+}
+
+/// Kills a process a while after a moment has come. It watches on a thread of its own, so that the moment is not missed
+/// while the test's thread serves the requests; on a busy machine it may be missed all the same.
+class Killer {
+public:
+    /// \a moment runs on the killer's thread, and so does \a lastLook, right before the kill.
+    Killer(pid_t pid, std::function<bool()> moment, std::chrono::microseconds delay,
+           std::function<void()> lastLook = {})
+        : m_thread([this, pid, moment = std::move(moment), delay, lastLook = std::move(lastLook)] {
+            while (!moment()) {
+                if (m_stopped)
+                    return;
+                std::this_thread::sleep_for(50us);
+            }
+            std::this_thread::sleep_for(delay);
+            if (lastLook)
+                lastLook();
+            ::kill(pid, SIGKILL);
+            m_killed = true;
+        })
+    {}
+    ~Killer() { stop(); }
+    Q_DISABLE_COPY_MOVE(Killer)
+
+    bool hasKilled() const { return m_killed; }
+
+    /// Stops watching, and waits for a kill that has begun. Whether it has killed.
+    bool stop()
+    {
+        m_stopped = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_killed;
+    }
+
+private:
+    std::atomic<bool> m_stopped = false;
+    std::atomic<bool> m_killed = false;
+    std::thread m_thread;
+};
 
 /// The real executable, on a tablet's storage and against its server.
 class Victim {
@@ -36,6 +96,7 @@ public:
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(executable("tarvex"),
                         {"--descriptor", descriptor.fileName(), "--storage", guest.filePath(".")});
+        m_pid = pid_t(m_process.processId());
     }
 
     /// Presses \a point, when there is one, until the server has had \a times such requests.
@@ -46,9 +107,47 @@ public:
             if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
                 throw std::runtime_error("The application never asked for " + match.toStdString());
             if (point)
-                QProcess::execute(
-                    "xdotool", {"mousemove", QString::number(point->x()), QString::number(point->y()), "click", "1"});
+                click(*point);
         }
+    }
+
+    /// Waits until the process has \a file open.
+    void awaitOpen(const std::filesystem::path& file) const
+    {
+        if (!waitInRealTime([&] { return holds(file) || m_process.state() == QProcess::NotRunning; }, 90s)
+            || m_process.state() == QProcess::NotRunning)
+            throw std::runtime_error("The application never opened " + file.string());
+    }
+
+    /// Presses \a point for \a span.
+    void hold(QPoint point, Duration span) const
+    {
+        QProcess::execute("xdotool",
+                          {"mousemove", QString::number(point.x()), QString::number(point.y()), "mousedown", "1",
+                           "sleep", QString::number(std::chrono::duration<double>(span).count()), "mouseup", "1"});
+    }
+
+    /// Safe on any thread.
+    bool holds(const std::filesystem::path& file) const
+    {
+        return holdsOpen(m_pid, [&](const auto& target) { return target == file; });
+    }
+
+    /// Kills the process \a delay after \a moment has come, which is asked on another thread.
+    void killAfter(const std::function<bool()>& moment, std::chrono::microseconds delay)
+    {
+        Killer killer(m_pid, moment, delay);
+        waitInRealTime([&] { return killer.hasKilled() || m_process.state() == QProcess::NotRunning; }, 60s);
+        const bool killed = killer.stop();
+        if (!killed)
+            expectRunning();
+        m_process.kill();
+        m_process.waitForFinished();
+        if (!killed)
+            throw std::runtime_error("The moment of the kill never came");
+        if (m_process.exitStatus() == QProcess::NormalExit)
+            throw std::runtime_error("The application ended by itself, with code "
+                                     + std::to_string(m_process.exitCode()));
     }
 
     void killWhen(const std::function<bool()>& moment, Duration atTheLatest)
@@ -66,44 +165,26 @@ public:
     /// until it is complete, so the kill may fall after it when it is short.
     Moment killWhileSaving(const QString& file, std::chrono::microseconds delay)
     {
-        const std::filesystem::path descriptors = "/proc/" + std::to_string(m_process.processId()) + "/fd";
         const std::filesystem::path saved = QFile::encodeName(file).toStdString();
         const auto saving = [&] {
-            std::error_code error;
-            for (const auto& entry : std::filesystem::directory_iterator(descriptors, error)) {
-                const std::filesystem::path target = std::filesystem::read_symlink(entry, error);
+            return holdsOpen(m_pid, [&](const std::filesystem::path& target) {
                 const std::string name = target.filename().string();
-                if (target.parent_path() == saved.parent_path()
-                    && (name.starts_with(saved.filename().string() + '.') || name.ends_with(" (deleted)")))
-                    return true;
-            }
-            return false;
+                return target.parent_path() == saved.parent_path()
+                       && (name.starts_with(saved.filename().string() + '.') || name.ends_with(" (deleted)"));
+            });
         };
         const auto identity = [&saved] {
             struct stat status {};
             return ::stat(saved.c_str(), &status) == 0 ? status.st_ino : 0;
         };
 
-        // Apart, so that the moment is not missed while this thread serves the requests. It may still be missed on a
-        // busy machine, and then the file has been replaced.
-        std::atomic<std::optional<Moment>> moment;
-        std::atomic<bool> stopped = false;
-        std::thread killer([&, pid = pid_t(m_process.processId())] {
-            while (!saving()) {
-                if (stopped)
-                    return;
-                std::this_thread::sleep_for(50us);
-            }
-            std::this_thread::sleep_for(delay);
-            const bool inside = saving();
-            ::kill(pid, SIGKILL);
-            moment = inside ? Moment::Inside : Moment::After;
-        });
+        // When the save is missed, the file has been replaced.
         const auto before = identity();
+        std::atomic<std::optional<Moment>> moment;
+        Killer killer(m_pid, saving, delay, [&] { moment = saving() ? Moment::Inside : Moment::After; });
         const bool replaced = waitInRealTime(
             [&] { return moment.load() || m_process.state() == QProcess::NotRunning || identity() != before; }, 100s);
-        stopped = true;
-        killer.join();
+        killer.stop();
         if (!moment.load())
             expectRunning();
         m_process.kill();
@@ -124,6 +205,7 @@ private:
     const TestServer& m_server;
     QTemporaryDir m_directory;
     QProcess m_process;
+    pid_t m_pid;
 };
 
 bool never()
@@ -131,14 +213,31 @@ bool never()
     return false;
 }
 
-/// Every file of the sample's \a folder that is in the storage's \a stored is there whole.
-void expectWholeCopies(const Guest& guest, const QString& folder, const QString& stored)
+/// Every file of the sample's \a folder that is in the storage's \a stored is there whole. Gives how many are missing.
+int expectWholeCopies(const Guest& guest, const QString& folder, const QString& stored)
 {
     const QDir source(sampleAccount() + u'/' + folder);
+    int missing = 0;
     for (QDirIterator file(source.path(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
         const QFileInfo copy(guest.filePath(stored + u'/' + source.relativeFilePath(file.next())));
+        missing += !copy.exists();
         EXPECT_TRUE(!copy.exists() || copy.size() == file.fileInfo().size()) << copy.filePath().toStdString();
     }
+    return missing;
+}
+
+/// Whether the settings claim an offline copy. One that they claim is there whole, and a deletion keeps the content
+/// texts and the base language in any case.
+bool expectTheClaimedCopyWhole(const Guest& guest)
+{
+    const QJsonObject settings = parseJsonObject(guest.readFile("tq_settings.json")).value();
+    EXPECT_EQ(settings["offlinebaselanguage"], 1);
+    EXPECT_TRUE(guest.hasFile("tq_locstrings.json"));
+    const bool claimed = settings["offlinedata"] == true;
+    if (claimed) {
+        EXPECT_EQ(expectWholeCopies(guest, "local", "local") + expectWholeCopies(guest, "www", "www"), 0);
+    }
+    return claimed;
 }
 
 class Kills : public Soak {
@@ -216,19 +315,66 @@ protected:
         EXPECT_EQ(guest.main().answerOffline({{"query", "lang"}})->value("languages")[0]["name"], "Updated");
         EXPECT_FALSE(guest.hasFile(obsolete));
     }
+
+    void duringADeletion()
+    {
+        Guest guest({.variant = "desktop", .offline = true});
+        // More files take longer to remove, and give the kill more room.
+        const int padding = random.bounded(4) * 1000;
+        for (int file = 0; file < padding; ++file)
+            guest.writeFile(QString("local/images/padding/%1").arg(file), {});
+        const std::filesystem::path dataBase = QFile::encodeName(guest.filePath("local/data/tarvex.db")).toStdString();
+
+        // Nothing tells from outside when a screen has come, so each press leaves it time enough.
+        Victim victim(guest);
+        victim.awaitOpen(dataBase);
+        waitInRealTime(never, 3s);
+        victim.hold(homeScreen, Settings::homeLongPressTime + 500ms);
+        for (const QPoint point : {offlineModeButton, deleteDataButton, boxYes}) {
+            waitInRealTime(never, 3s);
+            click(point);
+        }
+        // Mostly once the deletion has closed the data base, and now and then while the overlay still comes up.
+        const bool early = random.bounded(4) == 0;
+        const auto moment = [&, early] { return early || !victim.holds(dataBase); };
+        victim.killAfter(moment, std::chrono::microseconds(random.bounded(early ? 250000 : 5000 + 10 * padding)));
+        count("kills during a deletion");
+
+        const bool claimed = expectTheClaimedCopyWhole(guest);
+        if (claimed)
+            count("deletions killed before the settings let go of the copy");
+        else if (guest.hasFile("local") || guest.hasFile("www"))
+            count("deletions killed while the files went");
+        else
+            count("deletions killed after the files had gone");
+
+        // The start removes what the settings do not claim before it reaches the home screen.
+        Victim after(guest);
+        if (claimed)
+            after.awaitOpen(dataBase);
+        else
+            after.awaitRequests("query=avsettings");
+        after.killWhen(never, 0ms);
+        EXPECT_EQ(expectTheClaimedCopyWhole(guest), claimed);
+        EXPECT_TRUE(claimed || !(guest.hasFile("local") || guest.hasFile("www")));
+        EXPECT_EQ(guest.start().screen(), Screens::Home);
+        EXPECT_EQ(Settings::offlineMode, claimed);
+    }
 };
 
 } // namespace
 
 TEST_F(Kills, Kills)
 {
-    play(51, [this](int round) {
-        if (round % 3 == 0)
+    play(68, [this](int round) {
+        if (round % 4 == 0)
             duringTheAssetDownload();
-        else if (round % 3 == 1)
+        else if (round % 4 == 1)
             duringASettingsWrite();
-        else
+        else if (round % 4 == 2)
             duringAnOfflineUpdate();
+        else
+            duringADeletion();
     });
 }
 
