@@ -319,10 +319,6 @@ protected:
     void duringADeletion()
     {
         Guest guest({.variant = "desktop", .offline = true});
-        // More files take longer to remove, and give the kill more room.
-        const int padding = random.bounded(4) * 1000;
-        for (int file = 0; file < padding; ++file)
-            guest.writeFile(QString("local/images/padding/%1").arg(file), {});
         const std::filesystem::path dataBase = QFile::encodeName(guest.filePath("local/data/tarvex.db")).toStdString();
 
         // Nothing tells from outside when a screen has come, so each press leaves it time enough.
@@ -334,10 +330,10 @@ protected:
             waitInRealTime(never, 3s);
             click(point);
         }
-        // Mostly once the deletion has closed the data base, and now and then while the overlay still comes up.
-        const bool early = random.bounded(4) == 0;
-        const auto moment = [&, early] { return early || !victim.holds(dataBase); };
-        victim.killAfter(moment, std::chrono::microseconds(random.bounded(early ? 250000 : 5000 + 10 * padding)));
+        // The deletion begins once the overlay is up, by closing the data base. Saving the settings takes milliseconds
+        // from there, and removing the files a tenth of a second or two: half the kills fall around the save.
+        const int latest = random.bounded(2) == 0 ? 4000 : 300000;
+        victim.killAfter([&] { return !victim.holds(dataBase); }, std::chrono::microseconds(random.bounded(latest)));
         count("kills during a deletion");
 
         const bool claimed = expectTheClaimedCopyWhole(guest);
