@@ -2,13 +2,13 @@
 
 #include "base/Heap.h"
 #include "config/Settings.h"
+#include "media/SoundChannel.h"
 #include "media/VideoSurfaces.h"
 
-#include <QAudioOutput>
 #include <QCoreApplication>
 #include <QMediaFormat>
-#include <QMediaPlayer>
 #include <QQuickWindow>
+#include <QThread>
 #include <QThreadPool>
 
 namespace tarvex {
@@ -19,12 +19,30 @@ constexpr auto fadeStepTime = 100ms;
 constexpr auto fadeSteps = Settings::soundFadeDelay / fadeStepTime;
 /// Outlasts the change of screens that ends a video, so that the work does not disturb its animation.
 constexpr auto trimDelay = Settings::slideTransitionAnimationTime + 2 * Settings::transitionDisposeDelay;
+/// Sounds whose threads are still stuck in the media framework, or still stopping. Beyond these a sound plays nothing,
+/// rather than take one more thread.
+constexpr int maxSoundThreads = 4;
+/// Longer than a sound takes to stop on a busy machine.
+constexpr auto soundStopTime = 2s;
 
 } // namespace
 
 MediaPlayback::MediaPlayback(Clip* gpuLayer)
     : m_gpuLayer(gpuLayer)
+    , m_openChannel(SoundChannel::create)
 {}
+
+MediaPlayback::~MediaPlayback()
+{
+    stopAudio();
+    // A sound's thread ends once its channel has stopped. One that hangs in the media framework would hold the exit up
+    // with it, and is left to end with the process.
+    const QDeadlineTimer deadline(soundStopTime);
+    for (QThread* thread : findChildren<QThread*>(Qt::FindDirectChildrenOnly)) {
+        if (!thread->wait(deadline))
+            thread->setParent(nullptr);
+    }
+}
 
 void MediaPlayback::prepare()
 {
@@ -42,19 +60,16 @@ void MediaPlayback::startSoundPlayback(const QUrl& file)
     if (file.isEmpty() || (m_sound && !m_fadeOut.isActive()))
         return;
     stopAudio();
-    m_sound = new QMediaPlayer(this);
-    m_sound->setAudioOutput(new QAudioOutput(m_sound));
-    m_sound->setSource(file);
-    m_sound->play();
+    const auto threads = findChildren<QThread*>(Qt::FindDirectChildrenOnly);
+    const bool threadFree = std::ranges::count_if(threads, &QThread::isRunning) < maxSoundThreads;
+    m_sound.emplace(file, threadFree ? m_openChannel() : nullptr, this);
     m_mute = !Settings::enableAudio;
 }
 
 void MediaPlayback::stopAudio()
 {
     m_fadeOut.cancel();
-    if (m_sound)
-        m_sound->stop();
-    closeAndRelease(m_sound);
+    m_sound.reset();
 }
 
 void MediaPlayback::fadeStopAudio()
@@ -71,11 +86,6 @@ void MediaPlayback::fadeStopAudio()
         volume = next;
         setVolume(next);
     });
-}
-
-QMediaPlayer* MediaPlayback::soundPlayback() const
-{
-    return m_sound;
 }
 
 void MediaPlayback::startVideoPlayback(const QUrl& file, VideoOptions options)
@@ -111,7 +121,7 @@ void MediaPlayback::setMute(bool mute)
 void MediaPlayback::setVolume(double volume)
 {
     if (m_sound)
-        m_sound->audioOutput()->setVolume(float(volume));
+        m_sound->setVolume(volume);
 }
 
 } // namespace tarvex

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "media/BackgroundSound.h"
 #include "media/VideoPlayback.h"
 
-class QMediaPlayer;
-
 namespace tarvex {
+
+class SoundChannel;
 
 /// Owns the one background sound and the current video.
 class MediaPlayback : public QObject {
@@ -12,6 +13,7 @@ class MediaPlayback : public QObject {
 
 public:
     explicit MediaPlayback(Clip* gpuLayer);
+    ~MediaPlayback() override;
 
     /// Qt loads its media back end with the first player, which would hold that player's screen up for tens of
     /// milliseconds. This has another thread load it, and then makes a video surface ready. Once the window shows.
@@ -22,7 +24,9 @@ public:
     void stopAudio();
     void fadeStopAudio();
     /// The sound that is held, also when it has played to its end, or null.
-    QMediaPlayer* soundPlayback() const;
+    const BackgroundSound* soundPlayback() const { return m_sound ? &*m_sound : nullptr; }
+    /// What the sounds from now on play on: a new channel for each.
+    void setSoundChannels(std::function<SoundChannel*()> open) { m_openChannel = std::move(open); }
 
     /// Plays a stored video in place of the current one. Ignored without a file.
     void startVideoPlayback(const QUrl& file, VideoOptions options);
@@ -39,7 +43,8 @@ private:
     void setVolume(double volume);
 
     Clip* m_gpuLayer;
-    Live<QMediaPlayer> m_sound;
+    std::function<SoundChannel*()> m_openChannel;
+    std::optional<BackgroundSound> m_sound;
     Live<VideoPlayback> m_video;
     Timer m_fadeOut;
     bool m_mute = false;

@@ -55,7 +55,7 @@ TEST(DetailMedia, AVideoLoopsBehindThePageAndItsSoundFadesWhenTheGuestLeaves)
     ASSERT_TRUE(media.soundPlayback());
     guest.tap("Go back").wait(Settings::soundFadeDelay / 2);
     EXPECT_FALSE(media.videoPlayback());
-    EXPECT_NEAR(media.soundPlayback()->audioOutput()->volume(), 0.55, 0.1);
+    EXPECT_NEAR(media.soundPlayback()->volume(), 0.55, 0.1);
     EXPECT_FALSE(guest.wait(Settings::soundFadeDelay).main().media.soundPlayback());
 
     EXPECT_EQ(streams(openDrink(guest, 1)).value(0)->player().source().fileName(), "tq_vid_bkg_ct1_02.mp4");
@@ -83,7 +83,7 @@ TEST(DetailMedia, ASoundMutedWhileItFadesGoesOnFadingFromWhereItStood)
     MediaPlayback& media = guest.start().main().media;
     media.startSoundPlayback(Util::asset(QString(Settings::assetPrefix_Audio_Type) + "_01", "mp3"));
     ASSERT_TRUE(media.soundPlayback());
-    const auto volume = [&media] { return media.soundPlayback()->audioOutput()->volume(); };
+    const auto volume = [&media] { return media.soundPlayback()->volume(); };
 
     media.fadeStopAudio();
     guest.wait(10 * step + step / 2);
