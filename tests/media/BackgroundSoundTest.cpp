@@ -53,6 +53,16 @@ private:
         m_calls << call;
         m_onInterfaceThread = m_onInterfaceThread || QThread::currentThread() == qApp->thread();
     }
+    void play(const QString& call)
+    {
+        note(call);
+        {
+            const QMutexLocker lock(&m_mutex);
+            m_threads << QThread::currentThread();
+        }
+        if (m_hang)
+            m_released.tryAcquire(1, 60'000);
+    }
 
     const bool m_hang;
     QSemaphore m_released;
@@ -71,13 +81,7 @@ public:
 
     void play(const QUrl& file, float volume) override
     {
-        m_channels.note(QString("play %1 at %2").arg(file.fileName()).arg(volume));
-        {
-            const QMutexLocker lock(&m_channels.m_mutex);
-            m_channels.m_threads << QThread::currentThread();
-        }
-        if (m_channels.m_hang)
-            m_channels.m_released.tryAcquire(1, 60'000);
+        m_channels.play(QString("play %1 at %2").arg(file.fileName()).arg(volume));
     }
     void setVolume(float volume) override { m_channels.note(QString("volume %1").arg(volume, 0, 'f', 2)); }
 
@@ -147,17 +151,24 @@ TEST(BackgroundSound, AMediaFrameworkThatHangsCostsTheSoundButNeverTheScreen)
     channels.releaseAll();
 }
 
-TEST(BackgroundSound, ASoundThatHangsForGoodDoesNotHoldUpTheExit)
+TEST(BackgroundSound, SoundsThatHangForGoodTakeFewThreadsAndDoNotHoldUpTheExit)
 {
     Channels channels(true);
-    QPointer<QThread> thread;
+    QList<QPointer<QThread>> threads;
     {
         Guest guest;
         guest.writeFile("tq_aud_type_01.mp3", "");
-        channels.useIn(guest.start().main().media);
-        guest.main().media.startSoundPlayback(typeMapSound());
-        ASSERT_TRUE(channels.waitForCalls(1));
-        thread = channels.threads()[0];
+        MediaPlayback& media = guest.start().main().media;
+        channels.useIn(media);
+        for (int sound = 0; sound < 6; ++sound) {
+            media.startSoundPlayback(typeMapSound());
+            media.stopAudio();
+        }
+        ASSERT_TRUE(channels.waitForCalls(4));
+        EXPECT_FALSE(waitInRealTime([&] { return channels.calls().size() > 4; }, 500ms))
+            << "the sounds after the fourth play nothing";
+        for (QThread* thread : channels.threads())
+            threads << thread;
 
         QElapsedTimer exit;
         exit.start();
@@ -165,7 +176,8 @@ TEST(BackgroundSound, ASoundThatHangsForGoodDoesNotHoldUpTheExit)
         EXPECT_LT(exit.elapsed(), 5000);
     }
     channels.releaseAll();
-    EXPECT_TRUE(waitInRealTime([&] { return !thread; })) << "a thread that comes free after all still ends";
+    EXPECT_TRUE(waitInRealTime([&] { return std::ranges::all_of(threads, &QPointer<QThread>::isNull); }))
+        << "threads that come free after all still end";
 }
 
 } // namespace tarvex::test
