@@ -208,8 +208,10 @@ void OfflineConfScreen::download()
 {
     main.offlineDbClose();
     main.sprLoadScreen->hideLoading(TopBar::Mode::Loading);
-    // An update brings a whole copy up to date, and cannot make one of what is left of a copy.
-    if (m_job == Job::Update && !OfflineFiles::hasDataBase())
+    // An update brings a whole copy up to date: it cannot make one of what is left of a copy, nor may it take the data
+    // base away without bringing another.
+    if (m_job == Job::Update
+        && (!OfflineFiles::hasDataBase() || OfflineCopy::obsoleteFiles(m_package).contains(OfflineFiles::dataBase())))
         return screen_offlineconf_ioerror("ACT_Msg_DownloadError_Title", "SPL_Msg_DownloadError");
     const QStringList paths = texts(m_package.value("downloadList"));
     if (paths.isEmpty()) {
@@ -242,8 +244,6 @@ void OfflineConfScreen::screen_offlineconf_updatedata_complete()
 {
     // Only now that every file has arrived, and before the update is recorded: one that is cut short is made again.
     const QStringList obsolete = OfflineCopy::obsoleteFiles(m_package);
-    if (obsolete.contains(OfflineFiles::dataBase()))
-        return screen_offlineconf_ioerror("ACT_Msg_DownloadError_Title", "SPL_Msg_DownloadError");
     const auto deleteObsolete = [files = obsolete] {
         return std::ranges::count_if(files, [](const QString& file) { return QFile::remove(file); });
     };

@@ -256,6 +256,7 @@ TEST(OfflineSetUp, AnUpdateNeverReportsSuccessOnACopyWithoutItsDataBase)
             guest.removeFile(database);
 
         EXPECT_TRUE(guest.press("Update data").press("Continue").sees("Download error"));
+        EXPECT_THAT(guest.server.requests(picture), testing::IsEmpty()) << "the update is refused before its download";
         EXPECT_EQ(guest.press("OK").screen(), Screens::Home);
         EXPECT_EQ(Settings::offlineMode, !alreadyGone);
         EXPECT_EQ(guest.hasFile(database), !alreadyGone);
