@@ -23,8 +23,10 @@ BackgroundSound::BackgroundSound(const QUrl& file, SoundChannel* channel, QObjec
 
 BackgroundSound::~BackgroundSound()
 {
-    if (m_channel)
-        m_channel->deleteLater();
+    if (!m_channel)
+        return;
+    m_channel->drop();
+    m_channel->deleteLater();
 }
 
 void BackgroundSound::setVolume(double volume)

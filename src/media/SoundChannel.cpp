@@ -15,7 +15,9 @@ public:
         m_player->setAudioOutput(new QAudioOutput(m_player));
         setVolume(volume);
         m_player->setSource(file);
-        m_player->play();
+        // A sound stopped while its source was being set does not start once that is done.
+        if (!isDropped())
+            m_player->play();
     }
 
     void setVolume(float volume) override { m_player->audioOutput()->setVolume(volume); }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <atomic>
+
 class QUrl;
 
 namespace tarvex {
@@ -19,6 +21,16 @@ public:
     /// Plays \a file once from the start. A file that cannot be loaded plays nothing.
     virtual void play(const QUrl& file, float volume) = 0;
     virtual void setVolume(float volume) = 0;
+
+    /// The sound is no longer wanted. Safe on any thread, also while the channel is stuck in the framework, which may
+    /// let go of it long after its deletion was posted.
+    void drop() { m_dropped = true; }
+
+protected:
+    bool isDropped() const { return m_dropped; }
+
+private:
+    std::atomic_bool m_dropped = false;
 };
 
 } // namespace tarvex
