@@ -137,18 +137,25 @@ void Main::updateSettings(const QJsonObject& changes, QObject* owner, std::funct
         owner, done ? std::move(done) : [](bool) {});
 }
 
-void Main::forgetOfflineCopy(QObject* owner, std::function<void(bool written)> done)
+void Main::saveOfflineMode(const QJsonObject& changes, QObject* owner, std::function<void(bool written)> done)
 {
-    const QJsonObject noCopy{{"offlinemode", false}, {"offlinedata", false}, {"offlinelastupdate", QJsonValue::Null}};
     // Offline mode follows the file also when the owner has closed before the write is over.
-    updateSettings(noCopy, this, [this, owner = Live<>(owner), done = std::move(done)](bool written) {
+    const bool isOn = changes["offlinemode"].toBool();
+    updateSettings(changes, this, [this, isOn, owner = Live<>(owner), done = std::move(done)](bool written) {
         if (written) {
-            Settings::offlineMode = false;
-            offlineDbClose();
+            Settings::offlineMode = isOn;
+            if (!isOn)
+                offlineDbClose();
         }
         if (owner && done)
             done(written);
     });
+}
+
+void Main::forgetOfflineCopy(QObject* owner, std::function<void(bool written)> done)
+{
+    saveOfflineMode({{"offlinemode", false}, {"offlinedata", false}, {"offlinelastupdate", QJsonValue::Null}}, owner,
+                    std::move(done));
 }
 
 QJsonValue Main::localSetting(const QString& key) const

@@ -70,6 +70,9 @@ public:
     void updateSettings(const QJsonObject& changes, QObject* owner, std::function<void(bool written)> done = {});
     /// A member of the settings file. Undefined when it or the file is missing.
     QJsonValue localSetting(const QString& key) const;
+    /// Writes \a changes, which hold "offlinemode", and sets offline mode so once they are written, also when \a owner
+    /// has gone by then; leaving it closes the offline data base. \a done runs only while its owner lives.
+    void saveOfflineMode(const QJsonObject& changes, QObject* owner, std::function<void(bool written)> done = {});
     /// Makes the settings say that there is no offline copy, and switches offline mode off once they are written.
     void forgetOfflineCopy(QObject* owner, std::function<void(bool written)> done = {});
     /// Installs the offline content texts of a language, when there are any.

@@ -115,7 +115,7 @@ void OfflineConfScreen::showSettings()
 void OfflineConfScreen::screen_offlineconf_enabled()
 {
     if (main.localSetting("offlinedata").toBool())
-        return saveOfflineMode({{"offlinemode", m_switch->switchedOn()}});
+        return saveOfflineMode(m_switch->switchedOn());
     m_switch->setSwitchedOn(false);
     openProcess(Job::FullDownload);
 }
@@ -150,19 +150,12 @@ void OfflineConfScreen::showDeleted(bool deleted)
         showWriteError();
 }
 
-void OfflineConfScreen::saveOfflineMode(const QJsonObject& changes)
+void OfflineConfScreen::saveOfflineMode(bool isOn)
 {
-    // The mode follows the file also when the staff have left the screen before the write is over.
-    main.updateSettings(changes, &main,
-                        [&main = main, screen = Live(this), isOn = changes["offlinemode"].toBool()](bool written) {
-                            if (written) {
-                                Settings::offlineMode = isOn;
-                                if (!isOn)
-                                    main.offlineDbClose();
-                            } else if (screen) {
-                                screen->showWriteError();
-                            }
-                        });
+    main.saveOfflineMode({{"offlinemode", isOn}}, this, [this](bool written) {
+        if (!written)
+            showWriteError();
+    });
     showSettings();
 }
 

@@ -34,7 +34,7 @@ private:
     void deleteCopy();
     /// With the write-error box when \a deleted is false.
     void showDeleted(bool deleted);
-    void saveOfflineMode(const QJsonObject& changes);
+    void saveOfflineMode(bool isOn);
 
     // The process
     void openProcess(Job job);
