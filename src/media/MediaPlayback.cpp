@@ -2,13 +2,14 @@
 
 #include "base/Heap.h"
 #include "config/Settings.h"
+#include "media/ChannelThreads.h"
 #include "media/SoundChannel.h"
+#include "media/VideoChannel.h"
 #include "media/VideoSurfaces.h"
 
 #include <QCoreApplication>
 #include <QMediaFormat>
 #include <QQuickWindow>
-#include <QThread>
 #include <QThreadPool>
 
 namespace tarvex {
@@ -19,29 +20,31 @@ constexpr auto fadeStepTime = 100ms;
 constexpr auto fadeSteps = Settings::soundFadeDelay / fadeStepTime;
 /// Outlasts the change of screens that ends a video, so that the work does not disturb its animation.
 constexpr auto trimDelay = Settings::slideTransitionAnimationTime + 2 * Settings::transitionDisposeDelay;
-/// Sounds whose threads are still stuck in the media framework, or still stopping. Beyond these a sound plays nothing,
-/// rather than take one more thread.
+/// Sounds whose threads are still stuck in the media framework, or still stopping.
 constexpr int maxSoundThreads = 4;
-/// Longer than a sound takes to stop on a busy machine.
-constexpr auto soundStopTime = 2s;
+/// The two streams of a cross-fade, the two of the video before, which may still be stopping, and two stuck.
+constexpr int maxVideoThreads = 6;
+/// Longer than a sound or video takes to stop on a busy machine.
+constexpr auto channelStopTime = 2s;
 
 } // namespace
 
 MediaPlayback::MediaPlayback(Clip* gpuLayer)
     : m_gpuLayer(gpuLayer)
+    , m_soundThreads(new ChannelThreads("Background sound", maxSoundThreads, this))
+    , m_videoThreads(new ChannelThreads("Video", maxVideoThreads, this))
     , m_openChannel(SoundChannel::create)
+    , m_openVideoChannel(VideoChannel::create)
 {}
 
 MediaPlayback::~MediaPlayback()
 {
     stopAudio();
-    // A sound's thread ends once its channel has stopped. One that hangs in the media framework would hold the exit up
-    // with it, and is left to end with the process.
-    const QDeadlineTimer deadline(soundStopTime);
-    for (QThread* thread : findChildren<QThread*>(Qt::FindDirectChildrenOnly)) {
-        if (!thread->wait(deadline))
-            thread->setParent(nullptr);
-    }
+    stopVideo();
+    // The players go before the window, whose surfaces they draw into.
+    const QDeadlineTimer deadline(channelStopTime);
+    m_soundThreads->wait(deadline);
+    m_videoThreads->wait(deadline);
 }
 
 void MediaPlayback::prepare()
@@ -60,9 +63,7 @@ void MediaPlayback::startSoundPlayback(const QUrl& file)
     if (file.isEmpty() || (m_sound && !m_fadeOut.isActive()))
         return;
     stopAudio();
-    const auto threads = findChildren<QThread*>(Qt::FindDirectChildrenOnly);
-    const bool threadFree = std::ranges::count_if(threads, &QThread::isRunning) < maxSoundThreads;
-    m_sound.emplace(file, threadFree ? m_openChannel() : nullptr, this);
+    m_sound.emplace(file, m_soundThreads->open(m_openChannel));
     m_mute = !Settings::enableAudio;
 }
 
@@ -93,7 +94,8 @@ void MediaPlayback::startVideoPlayback(const QUrl& file, VideoOptions options)
     if (file.isEmpty())
         return;
     stopVideo();
-    m_video = new VideoPlayback(file, std::move(options), m_gpuLayer);
+    m_video = new VideoPlayback(file, std::move(options), m_gpuLayer,
+                                [this] { return m_videoThreads->open(m_openVideoChannel); });
     listen(m_video.get(), &QObject::destroyed, this, [this] { Clock::after(trimDelay, this, Heap::trim); });
     m_video->startVideo();
 }

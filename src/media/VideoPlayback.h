@@ -5,6 +5,7 @@
 
 namespace tarvex {
 
+class VideoChannel;
 class VideoStream;
 
 struct VideoOptions {
@@ -27,7 +28,8 @@ class VideoPlayback : public Clip {
     Q_OBJECT
 
 public:
-    VideoPlayback(QUrl file, VideoOptions options, Clip* gpuLayer);
+    /// Each stream plays on a channel from \a openChannel, which may give none.
+    VideoPlayback(QUrl file, VideoOptions options, Clip* gpuLayer, std::function<VideoChannel*()> openChannel);
 
     void startVideo();
     void pauseVideo();
@@ -49,6 +51,7 @@ private:
     void report(const Callback& callback) const;
 
     const QUrl m_file;
+    const std::function<VideoChannel*()> m_openChannel;
     const VideoOptions m_options;
     const Live<> m_owner;
     const bool m_crossFades;
