@@ -2,6 +2,8 @@
 
 #include <QThread>
 
+#include <algorithm>
+
 namespace tarvex {
 
 ChannelThreads::ChannelThreads(QString name, int most, QObject* parent)

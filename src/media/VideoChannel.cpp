@@ -31,7 +31,9 @@ public:
                 [this, player](qint64 position) { emit progressed(position, player->duration()); });
         limitDecoderThreads();
         m_player->setSource(file);
-        m_player->play();
+        // A video closed while its source was being set does not start once that is done.
+        if (!isDropped())
+            m_player->play();
     }
 
     void pause() override

@@ -2,6 +2,8 @@
 
 #include <QMediaPlayer>
 
+#include <atomic>
+
 class QVideoSink;
 
 namespace tarvex {
@@ -26,11 +28,21 @@ public:
     /// Also before play().
     virtual void setMuted(bool muted) = 0;
 
+    /// The video is no longer wanted. Safe on any thread, also while the channel is stuck in the framework, which may
+    /// let go of it long after its deletion was posted.
+    void drop() { m_dropped = true; }
+
 signals:
     void playbackStateChanged(QMediaPlayer::PlaybackState state);
     void mediaStatusChanged(QMediaPlayer::MediaStatus status);
     void progressed(qint64 position, qint64 duration);
     void failed();
+
+protected:
+    bool isDropped() const { return m_dropped; }
+
+private:
+    std::atomic_bool m_dropped = false;
 };
 
 } // namespace tarvex

@@ -31,7 +31,7 @@ VideoStream::VideoStream(Clip* parent, VideoChannel* channel)
     setSize(parent->size());
     m_surface->setSize(size());
 
-    // Queued, as the frames come from the media framework's threads.
+    // Queued, so that no listener closes the stream from inside the sink's own call.
     listen(
         sink(), &QVideoSink::videoFrameChanged, this,
         [this](const QVideoFrame& frame) {
@@ -118,8 +118,10 @@ void VideoStream::close()
     // the channel stops on its thread, and the surface is spare once the channel is gone.
     if (m_surface)
         VideoSurfaces::giveBack(m_surface, m_channel);
-    if (m_channel)
-        std::exchange(m_channel, nullptr)->deleteLater();
+    if (!m_channel)
+        return;
+    m_channel->drop();
+    std::exchange(m_channel, nullptr)->deleteLater();
 }
 
 } // namespace tarvex
