@@ -2,15 +2,23 @@
 
 #include "media/SoundChannel.h"
 
+#include <QThread>
 #include <QUrl>
 
 namespace tarvex {
 
-BackgroundSound::BackgroundSound(const QUrl& file, SoundChannel* channel)
+BackgroundSound::BackgroundSound(const QUrl& file, SoundChannel* channel, QObject* threads)
     : m_channel(channel)
 {
-    if (channel)
-        QMetaObject::invokeMethod(channel, [channel, file] { channel->play(file, 1); });
+    if (!channel)
+        return;
+    auto* thread = new QThread(threads);
+    thread->setObjectName("Background sound");
+    channel->moveToThread(thread);
+    QObject::connect(channel, &QObject::destroyed, thread, &QThread::quit, Qt::DirectConnection);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+    QMetaObject::invokeMethod(channel, [channel, file] { channel->play(file, 1); });
 }
 
 BackgroundSound::~BackgroundSound()

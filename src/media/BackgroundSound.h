@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+class QObject;
 class QUrl;
 
 namespace tarvex {
@@ -12,9 +13,9 @@ class SoundChannel;
 /// the volume here is the one last set, whatever the channel has made of it yet. Dropping the sound stops it.
 class BackgroundSound {
 public:
-    /// Plays \a file once at full volume on \a channel, which runs on a thread of its own: a sound never waits behind
-    /// one that hangs. Without a channel nothing plays.
-    BackgroundSound(const QUrl& file, SoundChannel* channel);
+    /// Plays \a file once at full volume on \a channel, which moves to a new thread of its own, a child of \a threads:
+    /// a sound never waits behind one that hangs. Without a channel nothing plays.
+    BackgroundSound(const QUrl& file, SoundChannel* channel, QObject* threads);
     /// The thread ends once the channel is gone, which may be never.
     ~BackgroundSound();
     Q_DISABLE_COPY_MOVE(BackgroundSound)

@@ -1,7 +1,5 @@
 #include "media/DecoderThreads.h"
 
-#include <QMutex>
-
 #include <glib-object.h>
 
 #include <string_view>
@@ -27,8 +25,6 @@ gboolean onElementAdded(GSignalInvocationHint*, guint count, const GValue* value
 
 void limitDecoderThreads()
 {
-    static QBasicMutex mutex;
-    const QMutexLocker lock(&mutex);
     static bool hooked = false;
     if (hooked)
         return;

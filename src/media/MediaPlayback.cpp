@@ -2,14 +2,13 @@
 
 #include "base/Heap.h"
 #include "config/Settings.h"
-#include "media/ChannelThreads.h"
 #include "media/SoundChannel.h"
-#include "media/VideoChannel.h"
 #include "media/VideoSurfaces.h"
 
 #include <QCoreApplication>
 #include <QMediaFormat>
 #include <QQuickWindow>
+#include <QThread>
 #include <QThreadPool>
 
 namespace tarvex {
@@ -20,31 +19,29 @@ constexpr auto fadeStepTime = 100ms;
 constexpr auto fadeSteps = Settings::soundFadeDelay / fadeStepTime;
 /// Outlasts the change of screens that ends a video, so that the work does not disturb its animation.
 constexpr auto trimDelay = Settings::slideTransitionAnimationTime + 2 * Settings::transitionDisposeDelay;
-/// Sounds whose threads are still stuck in the media framework, or still stopping.
+/// Sounds whose threads are still stuck in the media framework, or still stopping. Beyond these a sound plays nothing,
+/// rather than take one more thread.
 constexpr int maxSoundThreads = 4;
-/// The two streams of a cross-fade, the two of the video before, which may still be stopping, and two stuck.
-constexpr int maxVideoThreads = 6;
-/// Longer than a sound or video takes to stop on a busy machine.
-constexpr auto channelStopTime = 2s;
+/// Longer than a sound takes to stop on a busy machine.
+constexpr auto soundStopTime = 2s;
 
 } // namespace
 
 MediaPlayback::MediaPlayback(Clip* gpuLayer)
     : m_gpuLayer(gpuLayer)
-    , m_soundThreads(new ChannelThreads("Background sound", maxSoundThreads, this))
-    , m_videoThreads(new ChannelThreads("Video", maxVideoThreads, this))
     , m_openChannel(SoundChannel::create)
-    , m_openVideoChannel(VideoChannel::create)
 {}
 
 MediaPlayback::~MediaPlayback()
 {
     stopAudio();
-    stopVideo();
-    // The players go before the window, whose surfaces they draw into.
-    const QDeadlineTimer deadline(channelStopTime);
-    m_soundThreads->wait(deadline);
-    m_videoThreads->wait(deadline);
+    // A sound's thread ends once its channel has stopped. One that hangs in the media framework would hold the exit up
+    // with it, and is left to end with the process.
+    const QDeadlineTimer deadline(soundStopTime);
+    for (QThread* thread : findChildren<QThread*>(Qt::FindDirectChildrenOnly)) {
+        if (!thread->wait(deadline))
+            thread->setParent(nullptr);
+    }
 }
 
 void MediaPlayback::prepare()
@@ -63,7 +60,9 @@ void MediaPlayback::startSoundPlayback(const QUrl& file)
     if (file.isEmpty() || (m_sound && !m_fadeOut.isActive()))
         return;
     stopAudio();
-    m_sound.emplace(file, m_soundThreads->open(m_openChannel));
+    const auto threads = findChildren<QThread*>(Qt::FindDirectChildrenOnly);
+    const bool threadFree = std::ranges::count_if(threads, &QThread::isRunning) < maxSoundThreads;
+    m_sound.emplace(file, threadFree ? m_openChannel() : nullptr, this);
     m_mute = !Settings::enableAudio;
 }
 
@@ -94,8 +93,7 @@ void MediaPlayback::startVideoPlayback(const QUrl& file, VideoOptions options)
     if (file.isEmpty())
         return;
     stopVideo();
-    m_video = new VideoPlayback(file, std::move(options), m_gpuLayer,
-                                [this] { return m_videoThreads->open(m_openVideoChannel); });
+    m_video = new VideoPlayback(file, std::move(options), m_gpuLayer);
     listen(m_video.get(), &QObject::destroyed, this, [this] { Clock::after(trimDelay, this, Heap::trim); });
     m_video->startVideo();
 }

@@ -5,9 +5,7 @@
 
 namespace tarvex {
 
-class ChannelThreads;
 class SoundChannel;
-class VideoChannel;
 
 /// Owns the one background sound and the current video.
 class MediaPlayback : public QObject {
@@ -35,8 +33,6 @@ public:
     void stopVideo();
     /// The current video, or null.
     VideoPlayback* videoPlayback() const { return m_video; }
-    /// What the videos from now on play on: a new channel for each stream.
-    void setVideoChannels(std::function<VideoChannel*()> open) { m_openVideoChannel = std::move(open); }
 
     /// Fades the sound out and stops the video.
     void stopAllPlayback();
@@ -47,10 +43,7 @@ private:
     void setVolume(double volume);
 
     Clip* m_gpuLayer;
-    ChannelThreads* const m_soundThreads;
-    ChannelThreads* const m_videoThreads;
     std::function<SoundChannel*()> m_openChannel;
-    std::function<VideoChannel*()> m_openVideoChannel;
     std::optional<BackgroundSound> m_sound;
     Live<VideoPlayback> m_video;
     Timer m_fadeOut;

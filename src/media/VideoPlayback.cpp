@@ -4,23 +4,17 @@
 #include "display/Tween.h"
 #include "media/VideoStream.h"
 
-#include <QTimer>
-
 namespace tarvex {
 
 namespace {
 
 constexpr auto loopSeekDelay = 100ms;
-/// Far longer than a first frame takes on a busy machine.
-constexpr auto hangTime = 5s;
 
 } // namespace
 
-VideoPlayback::VideoPlayback(QUrl file, VideoOptions options, Clip* gpuLayer,
-                             std::function<VideoChannel*()> openChannel)
+VideoPlayback::VideoPlayback(QUrl file, VideoOptions options, Clip* gpuLayer)
     : Clip(gpuLayer)
     , m_file(std::move(file))
-    , m_openChannel(std::move(openChannel))
     , m_options(std::move(options))
     , m_owner(m_options.owner)
     , m_crossFades(m_options.loop && Settings::iPadVersion)
@@ -34,10 +28,7 @@ VideoPlayback::VideoPlayback(QUrl file, VideoOptions options, Clip* gpuLayer,
 
 void VideoPlayback::startVideo()
 {
-    // The opening takes real time, which a clock driven by hand waits for. But a media framework that hangs never
-    // shows a frame, and the clock must still come to the time-out.
     m_opening.emplace();
-    QTimer::singleShot(hangTime, this, [this] { m_opening.reset(); });
     m_shown = openStream();
     connect(m_shown.get(), &VideoStream::firstFrameShown, this, &VideoPlayback::showFirstFrame);
     connect(m_shown.get(), &VideoStream::failed, this, &VideoPlayback::giveUp);
@@ -78,11 +69,13 @@ void VideoPlayback::close()
 
 VideoStream* VideoPlayback::openStream()
 {
-    auto* stream = new VideoStream(this, m_openChannel());
+    auto* stream = new VideoStream(this);
     stream->setMute(m_mute);
     connect(stream, &VideoStream::ended, this, [this, stream] { reachEnd(stream); });
     if (m_crossFades)
-        connect(stream, &VideoStream::progressed, this, &VideoPlayback::crossFadeNearTheEnd);
+        listen(
+            &stream->player(), &QMediaPlayer::positionChanged, stream, [this] { crossFadeNearTheEnd(); },
+            Qt::QueuedConnection);
     stream->play(m_file);
     return stream;
 }
@@ -101,7 +94,10 @@ void VideoPlayback::reachEnd(VideoStream* stream)
         if (std::exchange(m_started, false))
             report(m_options.stopped);
     } else if (!m_fadingIn || m_fadingIn == stream) {
-        Clock::after(loopSeekDelay, stream, [stream] { stream->restart(); });
+        Clock::after(loopSeekDelay, stream, [stream] {
+            stream->player().setPosition(0);
+            stream->player().play();
+        });
     }
 }
 
@@ -121,8 +117,9 @@ void VideoPlayback::crossFadeNearTheEnd()
 {
     if (m_fadingIn || !m_shown)
         return;
-    const Duration remaining(m_shown->duration() - m_shown->position());
-    if (m_shown->duration() <= 0 || remaining >= Settings::videoLoopCrossfadeTime + Settings::videoLoopCrossfadeSlack)
+    const QMediaPlayer& player = m_shown->player();
+    const Duration remaining(player.duration() - player.position());
+    if (player.duration() <= 0 || remaining >= Settings::videoLoopCrossfadeTime + Settings::videoLoopCrossfadeSlack)
         return;
 
     VideoStream* next = openStream();

@@ -5,7 +5,6 @@
 
 namespace tarvex {
 
-class VideoChannel;
 class VideoStream;
 
 struct VideoOptions {
@@ -28,8 +27,7 @@ class VideoPlayback : public Clip {
     Q_OBJECT
 
 public:
-    /// Each stream plays on a channel from \a openChannel, which may give none.
-    VideoPlayback(QUrl file, VideoOptions options, Clip* gpuLayer, std::function<VideoChannel*()> openChannel);
+    VideoPlayback(QUrl file, VideoOptions options, Clip* gpuLayer);
 
     void startVideo();
     void pauseVideo();
@@ -51,7 +49,6 @@ private:
     void report(const Callback& callback) const;
 
     const QUrl m_file;
-    const std::function<VideoChannel*()> m_openChannel;
     const VideoOptions m_options;
     const Live<> m_owner;
     const bool m_crossFades;

@@ -50,15 +50,12 @@ void giveBack(QQuickItem* surface, QObject* player)
     if (!window)
         return;
     rest(surface, window);
-    const auto spare = [surface] {
+    // A child tells of the end, because the player cuts its own connections as it goes.
+    QObject::connect(new QObject(player), &QObject::destroyed, surface, [surface] {
         // Or the next video would open on the last frame of this one.
         surface->property("videoSink").value<QVideoSink*>()->setVideoFrame({});
         spares.append(surface);
-    };
-    if (player)
-        QObject::connect(player, &QObject::destroyed, surface, spare);
-    else
-        spare();
+    });
 }
 
 void prepare(QQuickWindow* window)

@@ -12,8 +12,7 @@ namespace tarvex::VideoSurfaces {
 /// A surface in \a into, showing nothing, for one player to draw into.
 QQuickItem* take(QQuickItem* into);
 
-/// Hides the surface. Once \a player is gone (at once without one), nothing draws into it any more and it is spare
-/// again. The player may live on another thread.
+/// Hides the surface. Once \a player is gone, nothing draws into it any more and it is spare again.
 void giveBack(QQuickItem* surface, QObject* player);
 
 /// Makes a spare surface in \a window, unless it has one.

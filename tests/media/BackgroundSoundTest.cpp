@@ -1,9 +1,12 @@
-#include "media/ChannelCalls.h"
 #include "media/SoundChannel.h"
 #include "shell/Util.h"
 #include "support/Guest.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMutex>
+#include <QSemaphore>
+#include <QThread>
 
 namespace tarvex::test {
 
@@ -12,12 +15,61 @@ using testing::UnorderedElementsAre;
 
 namespace {
 
-/// Hands out stand-ins for the sound's channels.
-class Channels : public ChannelCalls {
+/// Stands in for the media framework's channels. Each notes what it is told, and can hang in play() until released, as
+/// the framework once did in setting a source. Or for a minute, so that a hang on the interface thread fails the test
+/// rather than leave it running.
+class Channels {
 public:
-    using ChannelCalls::ChannelCalls;
+    explicit Channels(bool hang = false)
+        : m_hang(hang)
+    {}
 
     void useIn(MediaPlayback& media);
+
+    QStringList calls() const
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_calls;
+    }
+    bool waitForCalls(int count) const
+    {
+        return waitInRealTime([&] { return calls().size() >= count; }, 10s);
+    }
+    /// The threads that the channels have played on, in order.
+    QList<QThread*> threads() const
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_threads;
+    }
+    bool calledOnTheInterfaceThread() const { return m_onInterfaceThread; }
+    void releaseAll() { m_released.release(1000); }
+
+private:
+    friend class StandIn;
+
+    void note(const QString& call)
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_calls << call;
+        m_onInterfaceThread = m_onInterfaceThread || QThread::currentThread() == qApp->thread();
+    }
+    void play(const QString& call)
+    {
+        note(call);
+        {
+            const QMutexLocker lock(&m_mutex);
+            m_threads << QThread::currentThread();
+        }
+        if (m_hang)
+            m_released.tryAcquire(1, 60'000);
+    }
+
+    const bool m_hang;
+    QSemaphore m_released;
+    mutable QMutex m_mutex;
+    QStringList m_calls;
+    QList<QThread*> m_threads;
+    std::atomic_bool m_onInterfaceThread = false;
 };
 
 class StandIn : public SoundChannel {
@@ -76,7 +128,7 @@ TEST(BackgroundSound, PlaysOnAThreadOfItsOwnWhatTheInterfaceDecides)
 
 TEST(BackgroundSound, AMediaFrameworkThatHangsCostsTheSoundButNeverTheScreen)
 {
-    Channels channels(Channels::Play::Hangs);
+    Channels channels(true);
     Guest guest;
     guest.writeFile("tq_aud_type_01.mp3", "");
     channels.useIn(guest.start().main().media);
@@ -101,7 +153,7 @@ TEST(BackgroundSound, AMediaFrameworkThatHangsCostsTheSoundButNeverTheScreen)
 
 TEST(BackgroundSound, SoundsThatHangForGoodTakeFewThreadsAndDoNotHoldUpTheExit)
 {
-    Channels channels(Channels::Play::Hangs);
+    Channels channels(true);
     QList<QPointer<QThread>> threads;
     {
         Guest guest;

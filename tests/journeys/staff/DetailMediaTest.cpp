@@ -33,7 +33,7 @@ bool backgroundMoves(Guest& guest)
 
 void windForward(VideoStream* stream, Duration beforeTheEnd)
 {
-    stream->seek(stream->duration() - beforeTheEnd.count());
+    stream->player().setPosition(stream->player().duration() - beforeTheEnd.count());
 }
 
 } // namespace
@@ -43,13 +43,13 @@ TEST(DetailMedia, AVideoLoopsBehindThePageAndItsSoundFadesWhenTheGuestLeaves)
     Guest guest({.assets = test::Setup::Assets::All});
     const MediaPlayback& media = openDrink(guest.startInCategory(1), 1).main().media;
     ASSERT_EQ(streams(guest).size(), 1);
-    const VideoStream& stream = *streams(guest)[0];
-    EXPECT_EQ(stream.source().fileName(), "tq_vid_bkg_ct1_01.mp4");
+    const QMediaPlayer& player = streams(guest)[0]->player();
+    EXPECT_EQ(player.source().fileName(), "tq_vid_bkg_ct1_01.mp4");
     EXPECT_TRUE(backgroundMoves(guest));
 
     windForward(streams(guest)[0], 300ms);
-    ASSERT_TRUE(waitInRealTime([&] { return stream.mediaStatus() == QMediaPlayer::EndOfMedia; }));
-    EXPECT_TRUE(waitInRealTime([&] { return guest.wait(50ms), stream.playbackState() == QMediaPlayer::PlayingState; }));
+    ASSERT_TRUE(waitInRealTime([&] { return player.mediaStatus() == QMediaPlayer::EndOfMedia; }));
+    EXPECT_TRUE(waitInRealTime([&] { return guest.wait(50ms), player.playbackState() == QMediaPlayer::PlayingState; }));
     EXPECT_TRUE(backgroundMoves(guest));
 
     ASSERT_TRUE(media.soundPlayback());
@@ -58,7 +58,7 @@ TEST(DetailMedia, AVideoLoopsBehindThePageAndItsSoundFadesWhenTheGuestLeaves)
     EXPECT_NEAR(media.soundPlayback()->volume(), 0.55, 0.1);
     EXPECT_FALSE(guest.wait(Settings::soundFadeDelay).main().media.soundPlayback());
 
-    EXPECT_EQ(streams(openDrink(guest, 1)).value(0)->source().fileName(), "tq_vid_bkg_ct1_02.mp4");
+    EXPECT_EQ(streams(openDrink(guest, 1)).value(0)->player().source().fileName(), "tq_vid_bkg_ct1_02.mp4");
     EXPECT_TRUE(streams(openDrink(guest, 1)).isEmpty()) << "there is no third video";
     EXPECT_FALSE(guest.parts("mcBkg").isEmpty());
     EXPECT_TRUE(media.soundPlayback()) << "but the last sound serves again";
@@ -67,13 +67,13 @@ TEST(DetailMedia, AVideoLoopsBehindThePageAndItsSoundFadesWhenTheGuestLeaves)
 TEST(DetailMedia, EachVideoShowsInTheSurfaceOfTheOneBeforeButNotWithItsLastPicture)
 {
     Guest guest({.assets = test::Setup::Assets::All});
-    const QPointer<QVideoSink> surface = streams(openDrink(guest.startInCategory(1), 1)).value(0)->sink();
+    const QPointer<QVideoSink> surface = streams(openDrink(guest.startInCategory(1), 1)).value(0)->player().videoSink();
     ASSERT_TRUE(surface && surface->videoFrame().isValid());
 
     guest.tap("Go back");
     ASSERT_TRUE(waitInRealTime([&] { return guest.wait(50ms), !surface || !surface->videoFrame().isValid(); }));
     ASSERT_TRUE(surface) << "the surface stays, as binding a new one to the window holds the interface up";
-    EXPECT_EQ(streams(openDrink(guest, 1)).value(0)->sink(), surface.get());
+    EXPECT_EQ(streams(openDrink(guest, 1)).value(0)->player().videoSink(), surface.get());
 }
 
 TEST(DetailMedia, ASoundMutedWhileItFadesGoesOnFadingFromWhereItStood)
@@ -104,7 +104,7 @@ TEST(DetailMedia, OnIosTheLoopFadesIntoASecondCopy)
     openDrink(guest.startInCategory(1), 1);
     for (int round = 0; round < 2; ++round) {
         const Live<VideoStream> ending = streams(guest).value(0);
-        ASSERT_TRUE(ending && waitInRealTime([&] { return ending->position() > 0; }));
+        ASSERT_TRUE(ending && waitInRealTime([&] { return ending->player().position() > 0; }));
         windForward(ending, 1500ms);
         ASSERT_TRUE(waitInRealTime(
             [&] { return guest.wait(16ms), streams(guest).size() == 2 && streams(guest)[1]->opacity() > 0; }));
