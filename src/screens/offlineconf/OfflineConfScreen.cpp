@@ -236,8 +236,7 @@ void OfflineConfScreen::screen_offlineconf_fulldownload_complete()
 void OfflineConfScreen::screen_offlineconf_updatedata_complete()
 {
     // Only now that every file has arrived, and before the update is recorded: one that is cut short is made again.
-    const QStringList obsolete = OfflineCopy::obsoleteFiles(m_package);
-    const auto deleteObsolete = [files = obsolete] {
+    const auto deleteObsolete = [files = OfflineCopy::obsoleteFiles(m_package)] {
         return std::ranges::count_if(files, [](const QString& file) { return QFile::remove(file); });
     };
     runInBackground(step(), deleteObsolete, [this](auto) {
